@@ -1,0 +1,78 @@
+#pragma once
+// The engine's log stream. Any thread may log; subscribers are called
+// synchronously on the logging thread, in subscription order.
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogType { Error, Assert, Warning, Log, Exception };
+
+const char* ToString(LogType type);
+
+class Log {
+public:
+    using Handler = std::function<void(const std::string& message, const std::string& stackTrace,
+                                       LogType type)>;
+
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Assert(std::string_view message);
+    static void Exception(std::string_view message);
+    static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
+
+    // Returns an id for Unsubscribe. A handler never receives the lines it
+    // logs itself while handling, so a handler that logs cannot recurse.
+    static int Subscribe(Handler handler);
+    static void Unsubscribe(int id);
+
+    // Console output ("[Warning] text") for the runner; off by default.
+    static void SetConsoleEnabled(bool enabled);
+
+    // The stack trace that the next lines logged on this thread carry,
+    // e.g. "Component.Update" of the callback being run.
+    class ScopedContext {
+    public:
+        explicit ScopedContext(std::string context);
+        ~ScopedContext();
+        ScopedContext(const ScopedContext&) = delete;
+        ScopedContext& operator=(const ScopedContext&) = delete;
+
+    private:
+        std::string m_previous;
+    };
+};
+
+// Collects every line logged while it lives; for tests.
+class CapturedLog {
+public:
+    struct Entry {
+        std::string message;
+        std::string stackTrace;
+        LogType type;
+    };
+
+    CapturedLog();
+    ~CapturedLog();
+    CapturedLog(const CapturedLog&) = delete;
+    CapturedLog& operator=(const CapturedLog&) = delete;
+
+    std::vector<Entry> Entries() const;
+    bool Contains(std::string_view fragment) const;
+    int Count(std::string_view fragment) const;
+    int CountOf(LogType type) const;
+    void Clear();
+
+private:
+    int m_id;
+    mutable std::vector<Entry> m_entries;
+    std::unique_ptr<std::mutex> m_mutex;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "support/EngineFixture.h"
+
+#include <atomic>
+#include <random>
+#include <unistd.h>
+
+namespace testing_support {
+
+TempFolder::TempFolder() {
+    static std::atomic<int> counter{0};
+    std::random_device rd;
+    m_path = std::filesystem::temp_directory_path() /
+             ("enginetest-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+              std::to_string(rd()));
+    std::filesystem::create_directories(m_path);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+EngineTest::EngineTest() { m_engine = std::make_unique<engine::Engine>(MakeConfig()); }
+
+EngineTest::~EngineTest() { m_engine.reset(); }
+
+engine::EngineConfig EngineTest::MakeConfig() {
+    engine::EngineConfig config;
+    config.dataFolder = m_folder.path() / "data";
+    return config;
+}
+
+void EngineTest::RestartEngine() {
+    m_engine.reset();
+    m_engine = std::make_unique<engine::Engine>(MakeConfig());
+}
+
+}  // namespace testing_support

@@ -1,0 +1,42 @@
+#pragma once
+// A fresh engine per test, with its own data folder, and a log capture.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace testing_support {
+
+// A temporary folder removed when the test ends.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    // Makes a new engine on the same data folder (a "restart").
+    void RestartEngine();
+    virtual engine::EngineConfig MakeConfig();
+
+    engine::Engine& engine() { return *m_engine; }
+    void Step(int frames = 1) { m_engine->Run(frames); }
+
+    TempFolder m_folder;
+    engine::CapturedLog m_log;
+    std::unique_ptr<engine::Engine> m_engine;
+};
+
+}  // namespace testing_support
