@@ -24,6 +24,8 @@ EngineTest::EngineTest() { m_engine = std::make_unique<engine::Engine>(MakeConfi
 
 EngineTest::~EngineTest() { m_engine.reset(); }
 
+void EngineTest::TearDown() { m_engine.reset(); }
+
 engine::EngineConfig EngineTest::MakeConfig() {
     engine::EngineConfig config;
     config.dataFolder = m_folder.path() / "data";

@@ -26,6 +26,8 @@ class EngineTest : public ::testing::Test {
 protected:
     EngineTest();
     ~EngineTest() override;
+    // The engine goes down here, while the derived fixture's members still live.
+    void TearDown() override;
 
     // Makes a new engine on the same data folder (a "restart").
     void RestartEngine();
