@@ -1,0 +1,150 @@
+// The scene queries of Global: the player, markers by point ID in the current
+// level root, the camera views that pairs of markers make, and the short
+// hand-over animation of an object from one character to another.
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "game/state/Global.h"
+#include "game/state/SubsystemLinks.h"
+
+namespace {
+
+engine::GameObject* LevelRoot() {
+    const std::string rootName = Global::GetCurrentLevelID();
+    return rootName.empty() ? nullptr : engine::GameObject::Find(rootName);
+}
+
+bool Contains(const std::string& name, std::string_view fragment) {
+    return name.find(fragment) != std::string::npos;
+}
+
+// Every direct child of the level root whose name holds the ID, in child order.
+std::vector<engine::GameObject*> Markers(std::string_view id) {
+    std::vector<engine::GameObject*> out;
+    engine::GameObject* root = LevelRoot();
+    if (!root) return out;
+    for (engine::Transform* child : root->transform()->children()) {
+        if (Contains(child->gameObject()->name(), id)) out.push_back(child->gameObject());
+    }
+    return out;
+}
+
+CameraMovementLink* MainCamera() {
+    engine::GameObject* camera = engine::GameObject::Find("Main Camera");
+    if (!camera) return nullptr;
+    return dynamic_cast<CameraMovementLink*>(camera->GetComponent("CameraMovement"));
+}
+
+// The camera position and its look-at point: later markers overwrite
+// earlier ones, and a missing one stays at zero.
+struct MarkerPair {
+    engine::Vector3 target{0, 0, 0};
+    engine::Vector3 position{0, 0, 0};
+};
+
+MarkerPair FindMarkerPair(std::string_view id) {
+    MarkerPair pair;
+    for (engine::GameObject* marker : Markers(id)) {
+        if (Contains(marker->name(), ".Target"))
+            pair.target = marker->transform()->position();
+        else
+            pair.position = marker->transform()->position();
+    }
+    return pair;
+}
+
+engine::Component* FindInChildren(engine::GameObject& object, std::string_view className) {
+    if (!object.activeInHierarchy()) return nullptr;
+    if (engine::Component* c = object.GetComponent(className)) return c;
+    for (engine::Transform* child : object.transform()->children()) {
+        if (engine::Component* c = FindInChildren(*child->gameObject(), className)) return c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* Global::GetPlayer() {
+    std::string body;
+    if (CurrentPlayerName == "Boy" || CurrentPlayerName.empty())
+        body = "Boy";
+    else if (CurrentPlayerName == "Girl")
+        body = "Girl";
+    else
+        return nullptr;
+    playerReadyCheck = true;
+    engine::GameObject* player = engine::GameObject::Find(body);
+    if (!player) return nullptr;
+    // Called very often, so the camera always follows the body that is current.
+    if (CameraMovementLink* camera = MainCamera()) camera->SetPlayerTransform(player->transform());
+    return player;
+}
+
+engine::Component* Global::GetPlayerEffect() {
+    engine::GameObject* player = GetPlayer();
+    return player ? FindInChildren(*player, "PlayerEffect") : nullptr;
+}
+
+void Global::CameraSnapBackToPlayer() {
+    if (CameraMovementLink* camera = MainCamera()) camera->SnapBackToPlayer();
+}
+
+void Global::SnapCameraBasedOnID(std::string_view id) {
+    const MarkerPair pair = FindMarkerPair(id);
+    if (CameraMovementLink* camera = MainCamera()) camera->SnapCameraTo(pair.target, pair.position);
+}
+
+void Global::MoveCameraBasedOnID(std::string_view id) {
+    const MarkerPair pair = FindMarkerPair(id);
+    if (CameraMovementLink* camera = MainCamera()) camera->SetCameraTo(pair.target, pair.position);
+}
+
+engine::Vector3 Global::GetObjectPositionByID(std::string_view id) {
+    const auto markers = Markers(id);
+    return markers.empty() ? engine::Vector3(0, 0, 0) : markers.back()->transform()->position();
+}
+
+engine::Vector3 Global::GetObjectPositionByID(std::string_view id,
+                                              engine::GameObject* objectToMove) {
+    const auto markers = Markers(id);
+    if (objectToMove) {
+        for (engine::GameObject* marker : markers)
+            objectToMove->transform()->SetPosition(marker->transform()->position());
+    }
+    return markers.empty() ? engine::Vector3(0, 0, 0) : markers.back()->transform()->position();
+}
+
+engine::GameObject* Global::GetGameObjectByID(std::string_view id) {
+    const auto markers = Markers(id);
+    return markers.empty() ? nullptr : markers.back();
+}
+
+engine::GameObject* Global::GetCameraObj(std::string_view id, bool /*flag*/) {
+    const auto markers = Markers(id);
+    return markers.empty() ? nullptr : markers.front();
+}
+
+engine::Vector3 Global::GetCameraObjPosition(std::string_view id, bool /*flag*/) {
+    return GetObjectPositionByID(id);
+}
+
+engine::Vector3 Global::GetPosition(std::string_view objectName, std::string_view levelObjectName) {
+    engine::GameObject* level = engine::GameObject::Find(levelObjectName);
+    engine::Transform* child = level ? level->transform()->Find(objectName) : nullptr;
+    return child ? child->position() : engine::Vector3(0, 0, 0);
+}
+
+engine::Quaternion Global::GetRotation(std::string_view objectName,
+                                       std::string_view levelObjectName) {
+    engine::GameObject* level = engine::GameObject::Find(levelObjectName);
+    engine::Transform* child = level ? level->transform()->Find(objectName) : nullptr;
+    return child ? child->rotation() : engine::Quaternion(1, 0, 0, 0);
+}
+
+int Global::GetNumOfNPCInLevel() {
+    return int(engine::GameObject::FindGameObjectsWithTag("NPC").size());
+}
