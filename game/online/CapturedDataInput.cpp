@@ -302,5 +302,5 @@ void CapturedDataInput::unLoadAllContent() {
 }
 
 void CapturedDataInput::OpenTAVIK2Store() {
-    engine::Platform::OpenURL(settings.storePageAddress);
+    engine::Platform::OpenUrl(settings.storePageAddress);
 }

@@ -98,7 +98,7 @@ engine::StepSequence CapturedDataInput::SaveLevelStartEndEventToServer_NewJsonSc
         OnlineHooks::analyticsLogEvent((type == kLevelEnd ? "LevelEnd_" : "LevelStart_") +
                                        std::to_string(level));
     }
-    engine::Platform::CallHostFunction("gamelog", "Middle... = " + std::to_string(type));
+    engine::Platform::CallHostPage("gamelog", "Middle... = " + std::to_string(type));
     co_await SendEventBody(
         GetUserLevelStartEndEventPostURL_NewJsonSchema(type, level), true,
         "<EVENT LEVEL START / END - On File: No Connection>:", "<Content in file>:");
@@ -106,7 +106,7 @@ engine::StepSequence CapturedDataInput::SaveLevelStartEndEventToServer_NewJsonSc
 
 engine::StepSequence CapturedDataInput::SavePointEventToServer_NewJsonSchema(
     int type, int level, std::string savePoint) {
-    engine::Platform::CallHostFunction("gamelog", "Middle... = " + std::to_string(type));
+    engine::Platform::CallHostPage("gamelog", "Middle... = " + std::to_string(type));
     co_await SendEventBody(
         GetUserLevelSavePointEventPostURL_NewJsonSchema(type, level, savePoint), true,
         "<EVENT LEVEL START / END - On File: No Connection>:", "<Content in file>:");
@@ -115,7 +115,7 @@ engine::StepSequence CapturedDataInput::SavePointEventToServer_NewJsonSchema(
 engine::StepSequence CapturedDataInput::SaveUserPHQAEventToServer_NewJsonSchema(
     int type, int level, int _Q1A, int _Q2A, int _Q3A, int _Q4A, int _Q5A, int _Q6A, int _Q7A,
     int _Q8A, int _Q9A) {
-    engine::Platform::CallHostFunction("gamelog", "Middle... = " + std::to_string(type));
+    engine::Platform::CallHostPage("gamelog", "Middle... = " + std::to_string(type));
     // No network test: without a network the request fails and the body is queued.
     co_await SendEventBody(GetUserPHQAEventPostURL_NewJsonSchema(
                                type, level, _Q1A, _Q2A, _Q3A, _Q4A, _Q5A, _Q6A, _Q7A, _Q8A, _Q9A),

@@ -267,4 +267,33 @@ TEST_F(LoginTest, ResetEmptiesTokensAndKeepsAddresses) {
     EXPECT_EQ(client->m_sDynamicURL, kService);
 }
 
+TEST_F(LoginTest, ClientKeepsItsFirstCopyAndFindsItsPeersWhenItStarts) {
+    EXPECT_EQ(CapturedDataInput::instanceRef.Get(), client);
+    EXPECT_TRUE(holder->IsKeptAcrossLoads());
+    EXPECT_EQ(client->instanceTHL.Get(), tokenHolder);
+    EXPECT_EQ(client->platform_type, "Android");
+
+    auto second =
+        engine::Ref<engine::GameObject>(engine::GameObject::Create("CapturedDataInputHolder"));
+    second->AddComponent<CapturedDataInput>();
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(CapturedDataInput::instanceRef.Get(), client);
+
+    CapturedDataInput::settings.storePageAddress = "https://store.test/app2";
+    client->OpenTAVIK2Store();
+    const auto opened = platform->CallsOf(engine::PlatformCall::Kind::OpenUrl);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].target, "https://store.test/app2");
+}
+
+TEST_F(LoginTest, WaitClearsTheSyncsFlagWhenItsTimeHasPassed) {
+    client->bWaitingForSeconds = true;
+    client->StartSequence(client->Wait(10.f));
+    Step(590);
+    EXPECT_TRUE(client->bWaitingForSeconds);
+    Step(20);
+    EXPECT_FALSE(client->bWaitingForSeconds);
+}
+
 }  // namespace

@@ -50,6 +50,13 @@ TEST_F(UserEventsTest, EachTypeLeavesWithItsExactBody) {
         EXPECT_TRUE(client->m_sSaveURLReturn->isDone());
     }
     EXPECT_EQ(m_log.Count("<EVENT_PHQ>:stored"), 4);
+    std::vector<std::string> hostCalls;
+    for (const auto& call : platform->CallsOf(engine::PlatformCall::Kind::HostPageCall)) {
+        hostCalls.push_back(call.target + "(" + call.argument + ")");
+    }
+    EXPECT_THAT(hostCalls,
+                testing::ElementsAre("gamelog(Middle... = 2)", "gamelog(Middle... = 3)",
+                                     "gamelog(Middle... = 5)", "gamelog(Middle... = 1)"));
     EXPECT_TRUE(FileLines().empty());
     EXPECT_THAT(AllLog(), testing::Not(testing::HasSubstr("[0,1,2,3,0,1,2,3,3]")));
     EXPECT_THAT(AllLog(), testing::Not(testing::HasSubstr(kToken)));

@@ -18,6 +18,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/ScriptedTransport.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "game/online/CapturedDataInput.h"
 #include "game/online/CapturedDataInputLinks.h"
 #include "game/state/Global.h"
@@ -47,6 +48,8 @@ protected:
         script = std::make_shared<engine::ScriptedTransport>();
         engine().GetModule<engine::HttpModule>().SetTransport(script);
         SetReachable(true);
+        platform = std::make_shared<engine::HeadlessPlatform>();
+        engine().GetModule<engine::PlatformModule>().SetBridge(platform);
         using namespace std::chrono_literals;
         clock = std::make_shared<engine::ManualWallClock>(
             engine::MakeUtcTimePoint(2024, 12, 31, 23, 59, 59, 900ms));
@@ -102,6 +105,7 @@ protected:
 
     std::shared_ptr<engine::ScriptedTransport> script;
     std::shared_ptr<engine::ManualWallClock> clock;
+    std::shared_ptr<engine::HeadlessPlatform> platform;
     engine::GameObject* holder = nullptr;
     CapturedDataInput* client = nullptr;
 };
