@@ -3,7 +3,16 @@
 
 #include <gmock/gmock.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/json/JsonReader.h"
+#include "game/online/CapturedDataInputDetail.h"
 
 #include "tests/game/online/OnlineTestFixture.h"
 
@@ -94,6 +103,33 @@ TEST_F(FailedRequestsTest, InterruptedAppendLeavesOnlyCompleteLinesThatAreAllSen
     RunToEnd(client->startFileUpload());
     ASSERT_EQ(script->sent().size(), 1u);
     EXPECT_EQ(script->sent()[0].body, Event(4));
+    EXPECT_FALSE(engine::DataFolder::Exists(kFailedFile));
+}
+
+TEST_F(FailedRequestsTest, ProcessKilledWhileAppendingLeavesCompleteLinesOnly) {
+    client->AppendFailedRequest(Event(0));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (int level = 1;; ++level) {
+            captured_data_input::AppendFailedRequestTo(client->failedFileName, Event(level));
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    const std::string text = engine::DataFolder::ReadAll(kFailedFile).value_or("");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    const auto lines = FileLines();
+    ASSERT_GT(lines.size(), 1u);
+    for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], Event(static_cast<int>(i)));
+
+    script->Reply("POST", "*", {.body = "ok"});
+    RunToEnd(client->startFileUpload(), 100000);
+    EXPECT_EQ(script->sent().size(), lines.size());
     EXPECT_FALSE(engine::DataFolder::Exists(kFailedFile));
 }
 
