@@ -30,7 +30,7 @@ struct InputEvent {
     int button = 0;               // MouseDown, MouseUp
     Vector2 position{0, 0};       // the pointer, bottom-left origin
     KeyCode key = KeyCode::None;  // KeyDown of a key
-    char character = 0;           // KeyDown of a typed character
+    char32_t character = 0;       // KeyDown of a typed character
 };
 
 // One scheduled change of the input state.
