@@ -73,7 +73,7 @@ void Engine::Step() {
     c.unscaledTime += c.unscaledDeltaTime;
     c.time += c.deltaTime;
 
-    for (auto& [type, m] : m_modules) m->OnFrameBegin();
+    ForEachModule([](EngineModule& m) { m.OnFrameBegin(); });
 
     RunStarts();
     c.fixedAccumulator += c.deltaTime;
@@ -82,24 +82,24 @@ void Engine::Step() {
         c.fixedAccumulator -= c.fixedDeltaTime;
         c.inFixedStep = true;
         ForEachLive([this](Component& comp) { Invoke(comp, "FixedUpdate", &Component::FixedUpdate); });
-        for (auto& [type, m] : m_modules) m->OnFixedStep(c.fixedDeltaTime);
+        ForEachModule([&c](EngineModule& m) { m.OnFixedStep(c.fixedDeltaTime); });
         c.inFixedStep = false;
     }
 
-    for (auto& [type, m] : m_modules) m->OnBeforeUpdate();
+    ForEachModule([](EngineModule& m) { m.OnBeforeUpdate(); });
     RunStarts();
     ForEachLive([this](Component& comp) { Invoke(comp, "Update", &Component::Update); });
     ResumeSequences(false);
-    for (auto& [type, m] : m_modules) m->OnAfterUpdate();
+    ForEachModule([](EngineModule& m) { m.OnAfterUpdate(); });
     RunStarts();
     ForEachLive([this](Component& comp) { Invoke(comp, "LateUpdate", &Component::LateUpdate); });
-    for (auto& [type, m] : m_modules) m->OnAfterLateUpdate();
+    ForEachModule([](EngineModule& m) { m.OnAfterLateUpdate(); });
 
     RunStarts();
     RunGuiPasses();
 
     ResumeSequences(true);
-    for (auto& [type, m] : m_modules) m->OnFrameEnd();
+    ForEachModule([](EngineModule& m) { m.OnFrameEnd(); });
 
     ProcessDestroys();
     m_scenes->ProcessEndOfFrame();
@@ -144,6 +144,14 @@ void Engine::RunGuiPasses() {
         if (m_guiDriver) m_guiDriver->EndPass(i);
     }
     m_currentGuiPass = -1;
+}
+
+void Engine::ForEachModule(const std::function<void(EngineModule&)>& fn) {
+    // A snapshot: a hook that makes a new module inserts into m_modules.
+    std::vector<EngineModule*> snapshot;
+    snapshot.reserve(m_modules.size());
+    for (auto& entry : m_modules) snapshot.push_back(entry.second.get());
+    for (EngineModule* m : snapshot) fn(*m);
 }
 
 void Engine::Invoke(Component& component, const char* step, void (Component::*callback)()) {
@@ -238,7 +246,7 @@ void Engine::RefreshActivation(GameObject& object) {
     if (!active) {
         for (GameObject* o : subtree) {
             StopSequencesOf(*o);
-            for (auto& m : m_modules) m.second->OnObjectDeactivated(*o);
+            ForEachModule([o](EngineModule& m) { m.OnObjectDeactivated(*o); });
         }
     }
     for (GameObject* o : subtree) {
@@ -333,7 +341,7 @@ void Engine::DestroyComponentNow(Component& c) {
     StopAllSequences(c);
     RefreshComponent(c);
     if (c.m_awoken) Invoke(c, "OnDestroy", &Component::OnDestroy);
-    for (auto& m : m_modules) m.second->OnComponentDestroyed(c);
+    ForEachModule([&c](EngineModule& m) { m.OnComponentDestroyed(c); });
     if (GameObject* go = c.gameObject()) {
         std::erase_if(go->m_components, [&c](const auto& p) { return p.get() == &c; });
     }
@@ -358,9 +366,9 @@ void Engine::DestroyNow(GameObject& object) {
             if (c->m_destroyed) continue;
             c->m_destroyed = true;
             if (c->m_awoken) Invoke(*c, "OnDestroy", &Component::OnDestroy);
-            for (auto& m : m_modules) m.second->OnComponentDestroyed(*c);
+            ForEachModule([&c](EngineModule& m) { m.OnComponentDestroyed(*c); });
         }
-        for (auto& m : m_modules) m.second->OnObjectDestroyed(*o);
+        ForEachModule([o](EngineModule& m) { m.OnObjectDestroyed(*o); });
     }
     object.transform()->DetachFromParent();
     std::vector<std::shared_ptr<Object>> hold;

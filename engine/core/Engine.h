@@ -186,6 +186,9 @@ private:
     void AddModule(std::type_index type, std::unique_ptr<EngineModule> module);
     void RunStarts();
     void ForEachLive(const std::function<void(Component&)>& fn);
+    // Calls every module in priority order. A module made while the phase
+    // runs (first used inside another module's hook) joins from the next call.
+    void ForEachModule(const std::function<void(EngineModule&)>& fn);
     std::vector<std::weak_ptr<Component>> OrderedComponents();
     void ResumeSequences(bool endOfFrame);
     bool IsWaitOver(const WaitCondition& wait, bool endOfFrame) const;
