@@ -18,7 +18,7 @@
 //
 // Handles are weak: a finished or killed tween reads as inactive and every
 // call on it does nothing. A tween whose target was destroyed is killed
-// quietly, without its completion callback.
+// without its completion callback (quietly in safe mode, see Tweens::Init).
 
 #include <functional>
 #include <memory>
