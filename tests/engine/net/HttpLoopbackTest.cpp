@@ -174,7 +174,8 @@ TEST_F(HttpLoopbackTest, RedirectToAnotherSchemeIsNotFollowed) {
                    {302, "", "text/plain", {}, {{"Location", "file:///etc/passwd"}}});
     auto request = Http::Get(m_server.Url("/moved"));
     ASSERT_TRUE(Finish(request));
-    EXPECT_NE(request->error(), "");
+    EXPECT_NE(request->error().find("\"file\" not supported"), std::string::npos)
+        << request->error();
     EXPECT_EQ(request->text().find("root:"), std::string::npos);
 }
 
