@@ -118,10 +118,10 @@ std::shared_ptr<ServiceTask> LocalRealtimeDatabase::UpdateChildren(std::string_v
     while (!url.empty() && url.back() == '/') url.pop_back();
     url += JoinEscaped(*keys) + ".json";
     if (!auth.empty()) url += "?auth=" + EscapeUrlValue(auth);
-    HttpRequestSpec spec = HttpRequestSpec::Patch(std::move(url), body, "application/json");
-    spec.timeoutSeconds = kUpdateTimeoutSeconds;
-    m_worker->Post([task, spec = std::move(spec), stopping = m_stopping] {
-        const HttpResult result = CurlPerform(spec, stopping.get());
+    HttpRequestData data = HttpRequestData::Patch(std::move(url), body, "application/json");
+    data.timeoutSeconds = kUpdateTimeoutSeconds;
+    m_worker->Post([task, data = std::move(data), stopping = m_stopping] {
+        const HttpResult result = CurlPerform(data, stopping.get());
         if (!result.networkError.empty())
             task->Fault({result.networkError});
         else if (result.status >= 400)
