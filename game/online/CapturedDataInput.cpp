@@ -26,7 +26,7 @@ Request Get(const std::string& address) {
 }
 
 Request PostJson(const std::string& address, const std::string& body, bool acceptJson) {
-    auto spec = engine::HttpRequestSpec::Post(address, body, "application/json");
+    auto spec = engine::HttpRequestData::Post(address, body, "application/json");
     if (acceptJson) spec.WithHeader("Accept", "application/json");
     return engine::Http::Send(std::move(spec));
 }

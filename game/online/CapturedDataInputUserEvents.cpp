@@ -82,7 +82,7 @@ engine::StepSequence CapturedDataInput::SendEventBody(std::string body, bool tes
 
     // This event's own request counts, whatever m_sSaveURLReturn names by now.
     if (Succeeded(request)) {
-        Log::Info("<EVENT_PHQ>:" + request->text());
+        Log::Info("<EVENT_PHQ>:" + Loggable(request->text()));
     } else {
         queue(body);
     }
