@@ -129,6 +129,22 @@ TEST_F(LoginTest, ResearchMarkerFollowsTheHidQueryKey) {
     EXPECT_EQ(customTokenRequests, 2);
 }
 
+TEST_F(LoginTest, LoginThatWasReplacedMeanwhileReportsOnlyTheNewerRequest) {
+    script->Reply("POST", kLoginUrl,
+                  {.body = R"(["https://cdn.product.test/first"])", .delayFrames = 2});
+    script->Reply("POST", kLoginUrl,
+                  {.body = R"(["https://cdn.product.test/second"])", .delayFrames = 6});
+    const auto record = [this](bool ok, const std::string&) { completions.emplace_back(ok, "x"); };
+    const auto first = client->StartSequence(client->LoginProcess_NewJsonSchema("a", "1", record));
+    const auto second = client->StartSequence(client->LoginProcess_NewJsonSchema("b", "2", record));
+    ASSERT_TRUE(engine().RunUntil([&] { return !engine().IsSequenceRunning(first); }, 20));
+    EXPECT_TRUE(completions.empty()) << "the slot holds the second login, still running";
+    EXPECT_EQ(client->m_sGameConfigServerURL, "");
+    ASSERT_TRUE(engine().RunUntil([&] { return !engine().IsSequenceRunning(second); }, 20));
+    EXPECT_EQ(completions.size(), 1u);
+    EXPECT_EQ(client->m_sGameConfigServerURL, "https://cdn.product.test/second");
+}
+
 TEST(ParseQueryStringTest, KeepsOnlyKeyValuePairsUnescaped) {
     const auto pairs =
         CapturedDataInput::ParseQueryString("https://h.test/p?a=1&b&c=2=3&hid=x%20y");
