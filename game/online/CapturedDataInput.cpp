@@ -26,9 +26,9 @@ Request Get(const std::string& address) {
 }
 
 Request PostJson(const std::string& address, const std::string& body, bool acceptJson) {
-    auto spec = engine::HttpRequestData::Post(address, body, "application/json");
-    if (acceptJson) spec.WithHeader("Accept", "application/json");
-    return engine::Http::Send(std::move(spec));
+    auto request = engine::HttpRequestData::Post(address, body, "application/json");
+    if (acceptJson) request.WithHeader("Accept", "application/json");
+    return engine::Http::Send(std::move(request));
 }
 
 bool Succeeded(const Request& request) {
