@@ -147,8 +147,8 @@ TEST_F(SequencePlayerTest, ClipsActOnTheObjectsTheyReferToWhileAtFullWeight) {
     director->SetBinding("Input", boat);
     Step();
     EXPECT_EQ("Boat", evaluations.back().bound);
-    Destroy(boat);
-    Step();
+    Destroy(boat);  // gone at the end of this frame
+    Step(2);
     EXPECT_EQ("", evaluations.back().bound);
 }
 
