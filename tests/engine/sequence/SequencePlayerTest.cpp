@@ -99,6 +99,8 @@ protected:
         director->stopped.Subscribe([this](SequencePlayer&) { ++stops; });
     }
     ~SequencePlayerTest() override {
+        // The teardown stops the director, whose handler counts into this fixture.
+        m_engine.reset();
         g_evaluations = nullptr;
         g_onEvaluate = nullptr;
     }
