@@ -53,6 +53,16 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
+std::vector<EngineModule*> Engine::ModuleSnapshot() const {
+    // A hook may make a new module (a click handler starting the first
+    // tween); iterating a copy keeps the loop valid, and the new module joins
+    // from the next phase on.
+    std::vector<EngineModule*> out;
+    out.reserve(m_modules.size());
+    for (const auto& [type, m] : m_modules) out.push_back(m.get());
+    return out;
+}
+
 void Engine::AddModule(std::type_index type, std::unique_ptr<EngineModule> module) {
     EngineModule* raw = module.get();
     m_moduleIndex[type] = raw;
@@ -73,7 +83,7 @@ void Engine::Step() {
     c.unscaledTime += c.unscaledDeltaTime;
     c.time += c.deltaTime;
 
-    for (auto& [type, m] : m_modules) m->OnFrameBegin();
+    for (EngineModule* m : ModuleSnapshot()) m->OnFrameBegin();
 
     RunStarts();
     c.fixedAccumulator += c.deltaTime;
@@ -82,24 +92,24 @@ void Engine::Step() {
         c.fixedAccumulator -= c.fixedDeltaTime;
         c.inFixedStep = true;
         ForEachLive([this](Component& comp) { Invoke(comp, "FixedUpdate", &Component::FixedUpdate); });
-        for (auto& [type, m] : m_modules) m->OnFixedStep(c.fixedDeltaTime);
+        for (EngineModule* m : ModuleSnapshot()) m->OnFixedStep(c.fixedDeltaTime);
         c.inFixedStep = false;
     }
 
-    for (auto& [type, m] : m_modules) m->OnBeforeUpdate();
+    for (EngineModule* m : ModuleSnapshot()) m->OnBeforeUpdate();
     RunStarts();
     ForEachLive([this](Component& comp) { Invoke(comp, "Update", &Component::Update); });
     ResumeSequences(false);
-    for (auto& [type, m] : m_modules) m->OnAfterUpdate();
+    for (EngineModule* m : ModuleSnapshot()) m->OnAfterUpdate();
     RunStarts();
     ForEachLive([this](Component& comp) { Invoke(comp, "LateUpdate", &Component::LateUpdate); });
-    for (auto& [type, m] : m_modules) m->OnAfterLateUpdate();
+    for (EngineModule* m : ModuleSnapshot()) m->OnAfterLateUpdate();
 
     RunStarts();
     RunGuiPasses();
 
     ResumeSequences(true);
-    for (auto& [type, m] : m_modules) m->OnFrameEnd();
+    for (EngineModule* m : ModuleSnapshot()) m->OnFrameEnd();
 
     ProcessDestroys();
     m_scenes->ProcessEndOfFrame();
@@ -140,7 +150,11 @@ void Engine::RunGuiPasses() {
     for (int i = 0; i < passes; ++i) {
         m_currentGuiPass = i;
         if (m_guiDriver) m_guiDriver->BeginPass(i);
-        ForEachLive([this](Component& comp) { Invoke(comp, "OnGUI", &Component::OnGUI); });
+        ForEachLive([this](Component& comp) {
+            if (m_guiDriver) m_guiDriver->BeforeComponent(comp);
+            Invoke(comp, "OnGUI", &Component::OnGUI);
+            if (m_guiDriver) m_guiDriver->AfterComponent(comp);
+        });
         if (m_guiDriver) m_guiDriver->EndPass(i);
     }
     m_currentGuiPass = -1;
@@ -238,7 +252,7 @@ void Engine::RefreshActivation(GameObject& object) {
     if (!active) {
         for (GameObject* o : subtree) {
             StopSequencesOf(*o);
-            for (auto& m : m_modules) m.second->OnObjectDeactivated(*o);
+            for (EngineModule* m : ModuleSnapshot()) m->OnObjectDeactivated(*o);
         }
     }
     for (GameObject* o : subtree) {
@@ -333,7 +347,7 @@ void Engine::DestroyComponentNow(Component& c) {
     StopAllSequences(c);
     RefreshComponent(c);
     if (c.m_awoken) Invoke(c, "OnDestroy", &Component::OnDestroy);
-    for (auto& m : m_modules) m.second->OnComponentDestroyed(c);
+    for (EngineModule* m : ModuleSnapshot()) m->OnComponentDestroyed(c);
     if (GameObject* go = c.gameObject()) {
         std::erase_if(go->m_components, [&c](const auto& p) { return p.get() == &c; });
     }
@@ -358,9 +372,9 @@ void Engine::DestroyNow(GameObject& object) {
             if (c->m_destroyed) continue;
             c->m_destroyed = true;
             if (c->m_awoken) Invoke(*c, "OnDestroy", &Component::OnDestroy);
-            for (auto& m : m_modules) m.second->OnComponentDestroyed(*c);
+            for (EngineModule* m : ModuleSnapshot()) m->OnComponentDestroyed(*c);
         }
-        for (auto& m : m_modules) m.second->OnObjectDestroyed(*o);
+        for (EngineModule* m : ModuleSnapshot()) m->OnObjectDestroyed(*o);
     }
     object.transform()->DetachFromParent();
     std::vector<std::shared_ptr<Object>> hold;

@@ -184,6 +184,7 @@ private:
     };
 
     void AddModule(std::type_index type, std::unique_ptr<EngineModule> module);
+    std::vector<EngineModule*> ModuleSnapshot() const;
     void RunStarts();
     void ForEachLive(const std::function<void(Component&)>& fn);
     std::vector<std::weak_ptr<Component>> OrderedComponents();

@@ -47,6 +47,10 @@ public:
     virtual int PassCount() = 0;
     virtual void BeginPass(int index) = 0;
     virtual void EndPass(int index) = 0;
+    // Around each component's OnGUI within a pass: the interface state that
+    // one component sets (colour, skin, depth, matrix) is its own.
+    virtual void BeforeComponent(Component& /*component*/) {}
+    virtual void AfterComponent(Component& /*component*/) {}
 };
 
 }  // namespace engine
