@@ -1,0 +1,115 @@
+#pragma once
+// The immediate-mode GUI's frame hook: it installs itself as the engine's
+// interface pass driver when it is first used, and holds the GUI's state.
+//
+// Interface passes of a frame (after LateUpdate), each calling OnGUI of every
+// live component in the usual component order:
+//   pass 0          Layout: automatic layout records its groups; nothing is
+//                   drawn and no control reacts
+//   passes 1..n     one per input event of the frame, in arrival order: a
+//                   mouse press (MouseDown), a release (MouseUp), a key press
+//                   or a typed character (KeyDown)
+//   pass n+1        Repaint: controls append their draw records
+// n is the number of input events, so a frame without input has exactly two
+// passes (Layout, Repaint). Inside a pass, GuiEvent::current() tells which
+// one is running; Engine::currentGuiPass() gives its index.
+//
+// The draw records of a frame are readable after the frame (drawRecords()).
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/gui/DrawRecord.h"
+#include "engine/gui/GuiEvent.h"
+#include "engine/gui/GuiSkin.h"
+#include "engine/gui/detail/LayoutTree.h"
+
+namespace engine {
+
+class Component;
+class Engine;
+
+class GuiModule : public EngineModule, public GuiPassDriver {
+public:
+    GuiModule();
+    ~GuiModule() override;
+
+    // --- GuiPassDriver ---
+    int PassCount() override;
+    void BeginPass(int index) override;
+    void EndPass(int index) override;
+    void BeforeComponent(Component& component) override;
+    void AfterComponent(Component& component) override;
+
+    // --- what the last finished drawing pass drew ---
+    const std::vector<DrawRecord>& drawRecords() const { return m_lastRecords; }
+    // The same, in the order a screen shows them: higher depths first, call
+    // order within a depth.
+    std::vector<DrawRecord> RecordsInDrawOrder() const;
+    // The pass types of the last frame, in order.
+    const std::vector<GuiEventType>& lastFramePasses() const { return m_lastPasses; }
+
+    const GuiSkinPtr& defaultSkin() const { return m_defaultSkin; }
+
+    // --- state used by Gui and GuiLayout ---
+    struct State {
+        GuiSkinPtr skin;
+        Color color = Color::White();
+        Color contentColor = Color::White();
+        Color backgroundColor = Color::White();
+        int depth = 0;
+        Matrix4x4 matrix{1.f};
+        std::vector<Vector2> areaOrigins;  // offsets of the open areas
+    };
+    bool inPass() const { return m_passIndex >= 0; }
+    GuiEvent& event() { return m_event; }
+    State& state() { return m_state; }
+    GuiSkin& skin() { return m_state.skin ? *m_state.skin : *m_defaultSkin; }
+    Vector2 areaOffset() const;
+    // A screen point (top-left origin) in the current GUI space: through the
+    // inverse matrix, relative to the innermost area.
+    Vector2 ToLocal(Vector2 screen) const;
+    Vector2 LocalMouse() const { return ToLocal(m_event.screenMousePosition()); }
+    // A rectangle of the current GUI space on the screen.
+    Rect ToScreen(const Rect& local) const;
+    gui_detail::LayoutTree& layout();
+
+    int NextControlId();
+    int hotControl = 0;
+    int keyboardControl = 0;
+    std::string nextControlName;
+    std::string pendingFocus;
+    std::string focusedName;
+
+    void Record(DrawRecord record, const GuiStyle* style);
+    // Logs once per frame that GUI calls came outside the passes.
+    void WarnOutsidePass();
+
+private:
+    void StartPassState();
+
+    GuiSkinPtr m_defaultSkin;
+    std::vector<GuiEvent> m_plan;
+    int m_passIndex = -1;
+    GuiEvent m_event;
+    State m_state;
+    const Component* m_component = nullptr;
+    std::string m_componentName;
+    std::map<const Component*, gui_detail::LayoutTree> m_layouts;
+    gui_detail::LayoutTree m_looseLayout;  // calls made outside any component
+    int m_controlId = 0;
+    bool m_focusTaken = false;
+    std::vector<DrawRecord> m_records;
+    std::vector<DrawRecord> m_lastRecords;
+    std::vector<GuiEventType> m_passes;
+    std::vector<GuiEventType> m_lastPasses;
+    std::uint64_t m_warnedFrame = 0;
+    std::set<std::string> m_warnedOpen;  // this frame
+    Engine* m_engine = nullptr;
+};
+
+}  // namespace engine
