@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "game/state/Global.h"
 #include "game/state/SubsystemLinks.h"
 
@@ -64,6 +67,33 @@ engine::Component* FindInChildren(engine::GameObject& object, std::string_view c
         if (engine::Component* c = FindInChildren(*child->gameObject(), className)) return c;
     }
     return nullptr;
+}
+
+// How far a click reaches into the scene.
+constexpr float kPointerRayLength = 20.f;
+
+// The mouse, or on a touch screen the first finger.
+engine::Vector3 PointerPosition() {
+    if (engine::Input::touchCount() > 0) {
+        const engine::Vector2 p = engine::Input::GetTouch(0).position;
+        return {p.x, p.y, 0};
+    }
+    return engine::Input::mousePosition();
+}
+
+// Every layer but "path": the walkable paths never catch a click.
+int PointerLayers() {
+    return ~engine::LayerMask::GetMask({"path"});
+}
+
+std::vector<engine::RaycastHit> PointerHits(bool all) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return {};
+    const engine::Ray ray = camera->ScreenPointToRay(PointerPosition());
+    if (all) return engine::Physics::RaycastAll(ray, kPointerRayLength, PointerLayers());
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(ray, hit, kPointerRayLength, PointerLayers())) return {};
+    return {hit};
 }
 
 }  // namespace
@@ -147,4 +177,22 @@ engine::Quaternion Global::GetRotation(std::string_view objectName,
 
 int Global::GetNumOfNPCInLevel() {
     return int(engine::GameObject::FindGameObjectsWithTag("NPC").size());
+}
+
+std::string Global::GetMousePosToObj() {
+    engine::GameObject* hit = GetMouseToObject();
+    return hit ? hit->name() : "";
+}
+
+engine::GameObject* Global::GetMouseToObject() {
+    const auto hits = PointerHits(false);
+    return hits.empty() ? nullptr : hits.front().gameObject();
+}
+
+std::vector<std::string> Global::GetMousePosToAllObj() {
+    std::vector<std::string> names;
+    for (const engine::RaycastHit& hit : PointerHits(true)) {
+        if (engine::GameObject* object = hit.gameObject()) names.push_back(object->name());
+    }
+    return names;
 }
