@@ -315,4 +315,8 @@ void Global::Update() {
     if (instanceRef.Get() != this) return;
     keyCheck();
     if (TestingOnline) checkNPC();
+    // A pick-up that the give step starts is first looked at in the next frame.
+    const bool takingWasRunning = m_gObjectTakingStart;
+    if (m_gObjectStartGivingAway) GiveAwayStep();
+    if (takingWasRunning && m_gObjectTakingStart) TakingStep();
 }
