@@ -8,7 +8,9 @@
 #include <ostream>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/math/MathHelpers.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace world_test {
@@ -254,6 +256,66 @@ TEST_F(PlayerMovementTest, OnALadderThePlayerDoesNotFall) {
     ladder->m_bOnThisLadder = false;
     Step(30);
     EXPECT_NEAR(PlayerPosition().y, 0.f, 0.05f);
+}
+
+}  // namespace
+}  // namespace world_test
+
+namespace world_test {
+namespace {
+
+// Plays the test level under the canyon's scene name, with the guide bird,
+// and puts the real canyon back afterwards.
+class CanyonTest : public WorldLevelTest {
+protected:
+    CanyonTest() {
+        if (const engine::SceneBuilder* real = engine::SceneRegistry::Find(kCanyon)) m_real = *real;
+        const engine::SceneBuilder level = *engine::SceneRegistry::Find(worldtest::kSceneName);
+        engine::SceneRegistry::Register(kCanyon, [level] {
+            level();
+            engine::GameObject::Create("Hope");
+        });
+    }
+    ~CanyonTest() override {
+        if (m_real)
+            engine::SceneRegistry::Register(kCanyon, m_real);
+        else
+            engine::SceneRegistry::Unregister(kCanyon);
+    }
+
+    void LoadCanyon() {
+        engine().scenes().LoadNow(kCanyon);
+        Step(20);
+    }
+    engine::Transform* Hope() { return engine::GameObject::Find("Hope")->transform(); }
+
+    static constexpr const char* kCanyon = "Level7_Canyon";
+    engine::SceneBuilder m_real;
+};
+
+TEST_F(CanyonTest, TheGuideBirdRidesBesideTheWalkingPlayer) {
+    LoadCanyon();
+    SetAxis("Vertical", 0.3f);
+    Step(30);
+    // The bird is placed before the step's move: it trails by one step.
+    const Vector3 before = PlayerPosition();
+    Step(1);
+    EXPECT_NEAR(glm::distance(Hope()->position(), before + Vector3(-1.2f, 1, -0.5f)), 0.f, 1e-3f);
+    EXPECT_GT(PlayerPosition().z, 1.5f);
+    EXPECT_TRUE(engine::math::Approximately(Hope()->rotation(), Player()->transform()->rotation()));
+}
+
+TEST_F(CanyonTest, TheBirdStaysBehindAfterAMidLevelResumeOrWhenDetached) {
+    Global::loadedSavePoint = "L7GameMid2";
+    LoadCanyon();
+    SetAxis("Vertical", 0.3f);
+    Step(30);
+    EXPECT_EQ(Hope()->position(), Vector3(0, 0, 0));
+
+    Global::loadedSavePoint = "";
+    Movement().m_bTuiMovementAttach = false;
+    Step(30);
+    EXPECT_EQ(Hope()->position(), Vector3(0, 0, 0));
 }
 
 }  // namespace
