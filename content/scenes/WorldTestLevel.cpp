@@ -7,11 +7,14 @@
 // x = 6, the slope (60 degrees) rises toward -x from x = -6, and the
 // trigger volume sits at z = -6.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/scenes/WorldTestLevel.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraRigDriver.h"
 #include "engine/camera/FreeLookCamera.h"
@@ -21,9 +24,18 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/state/Global.h"
 #include "game/world/CameraMovement.h"
+#include "game/world/Joystick.h"
+#include "game/world/JumpButton.h"
+#include "game/world/MobileControlEnabler.h"
 #include "game/world/PlayerMovement.h"
+#include "game/world/RunButton.h"
 #include "game/world/TouchLookAxisInput.h"
 
 namespace {
@@ -47,10 +59,24 @@ void AddCharacterController(GameObject& body) {
 }
 
 // Entries 0 and 1 plain (backpack 1, the others), 2 to 15 the level glows.
-std::vector<MaterialHandle> BagMaterials() {
-    std::vector<MaterialHandle> mats{"BagPlain", "BagPlain2"};
-    for (int i = 2; i < 16; ++i) mats.push_back("BagGlow" + std::to_string(i));
+std::vector<std::shared_ptr<engine::Material>> BagMaterials() {
+    std::vector<std::shared_ptr<engine::Material>> mats{
+        std::make_shared<engine::Material>("BagPlain"),
+        std::make_shared<engine::Material>("BagPlain2")};
+    for (int i = 2; i < 16; ++i)
+        mats.push_back(std::make_shared<engine::Material>("BagGlow" + std::to_string(i)));
     return mats;
+}
+
+// The player bodies' clips; the one-shot ones stop by themselves.
+void RegisterBodyClips() {
+    using engine::WrapMode;
+    const std::vector<engine::AnimationClip> clips{
+        {"idle", 2.f, WrapMode::Loop}, {"walk", 1.f, WrapMode::Loop},
+        {"run", 0.7f, WrapMode::Loop}, {"jump", 0.9f, WrapMode::Once},
+        {"ride", 1.f, WrapMode::Loop}, {"take", 1.2f, WrapMode::Once}};
+    engine::AnimationLibrary::RegisterModel("Boy", clips);
+    engine::AnimationLibrary::RegisterModel("Girl", clips);
 }
 
 GameObject* Child(GameObject& parent, std::string name, Vector3 localPosition = {0, 0, 0}) {
@@ -88,12 +114,18 @@ GameObject* BuildBody(const std::string& name, Vector3 at, engine::FreeLookCamer
     AddCharacterController(*body);
     Child(*body, "HeadTarget", {0, 1.6f, 0});
     std::string lower = name == "Boy" ? "boy" : "girl";
-    Child(*body, lower + "_bag_1", {0, 1.2f, -0.3f});
-    Child(*body, lower + "_bag_2", {0, 1.2f, -0.3f});
+    body->AddComponent<engine::Animation>()->SetModel(name);
+    const auto bags = BagMaterials();
+    Child(*body, lower + "_bag_1", {0, 1.2f, -0.3f})
+        ->AddComponent<engine::MeshRenderer>()
+        ->SetMaterial(bags[0]);
+    Child(*body, lower + "_bag_2", {0, 1.2f, -0.3f})
+        ->AddComponent<engine::MeshRenderer>()
+        ->SetMaterial(bags[1]);
     auto* movement = body->AddComponent<PlayerMovement>();
     movement->jumpHeight = 6.f;
     movement->keyboardAndMouseCamera = rig;
-    movement->mats = BagMaterials();
+    movement->mats = bags;
     return body;
 }
 
@@ -115,39 +147,38 @@ engine::FreeLookCamera* BuildCameraRig() {
     return rig;
 }
 
-// TEMPORARY until the UI area lands.
-#if __has_include("engine/ui/RectTransform.h")
-#define WORLD_HAS_UI 1
-}  // namespace
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "game/world/Joystick.h"
-#include "game/world/JumpButton.h"
-#include "game/world/MobileControlEnabler.h"
-#include "game/world/RunButton.h"
-namespace {
 engine::RectTransform* Element(engine::RectTransform* parent, std::string name, Vector2 size) {
     engine::RectTransform* rect = engine::RectTransform::CreateElement(std::move(name), parent);
     rect->SetSizeDelta(size);
-    // A picture the pointer can hit.
-    rect->gameObject()->AddComponent<engine::Image>();
     return rect;
+}
+
+// The picture of a control, filling it. The pointer hits the picture and the
+// press goes up to the control; hiding the picture hides the control from
+// both the eye and the finger while the control itself stays live.
+engine::GameObject* Picture(engine::RectTransform* control, std::string name) {
+    engine::RectTransform* picture = Element(control, std::move(name), {0, 0});
+    picture->SetAnchors({0, 0}, {1, 1});
+    picture->gameObject()->AddComponent<engine::Image>();
+    return picture->gameObject();
 }
 
 Joystick* Stick(engine::RectTransform* control, const std::string& area, const std::string& knob) {
     engine::RectTransform* areaRect = Element(control, area, {240, 240});
     engine::RectTransform* knobRect = Element(areaRect, knob, {80, 80});
+    Picture(knobRect, knob + "Image");
     auto* stick = knobRect->gameObject()->AddComponent<Joystick>();
     stick->parent = areaRect->gameObject();
     return stick;
 }
 
-engine::GameObject* Button(engine::RectTransform* control, std::string name, Vector2 fromCorner) {
-    engine::RectTransform* rect = Element(control, std::move(name), {120, 120});
+engine::RectTransform* Button(engine::RectTransform* control, std::string name,
+                              Vector2 fromCorner) {
+    engine::RectTransform* rect = Element(control, name, {120, 120});
     rect->SetAnchors({1, 0}, {1, 0});
     rect->SetAnchoredPosition(fromCorner);
-    return rect->gameObject();
+    Picture(rect, name + "Image");
+    return rect;
 }
 
 void BuildTouchControls() {
@@ -161,17 +192,16 @@ void BuildTouchControls() {
     look->horizontalAxisName = "CameraX";
 
     // Above the rotate stick, out of its reach.
-    Button(control, worldtest::kRunButton, {-160, 420})->AddComponent<RunButton>();
-    engine::GameObject* jump = Button(control, worldtest::kJumpButton, {-320, 420});
-    jump->AddComponent<JumpButton>();
+    Button(control, worldtest::kRunButton, {-160, 420})->gameObject()->AddComponent<RunButton>();
+    engine::RectTransform* jump = Button(control, worldtest::kJumpButton, {-320, 420});
+    jump->gameObject()->AddComponent<JumpButton>();
 
     auto* enabler = control->gameObject()->AddComponent<MobileControlEnabler>();
-    enabler->moveImage = control->transform()->Find("MoveArea")->gameObject();
-    enabler->rotateImage = control->transform()->Find("RotateArea")->gameObject();
-    enabler->jumpImage = jump;
+    enabler->moveImage = control->transform()->Find("MoveArea/Move/MoveImage")->gameObject();
+    enabler->rotateImage =
+        control->transform()->Find("RotateArea/Rotate/RotateImage")->gameObject();
+    enabler->jumpImage = jump->transform()->Find("JumpButtonImage")->gameObject();
 }
-
-#endif
 
 void BuildLevel() {
     BuildGround();
@@ -181,12 +211,11 @@ void BuildLevel() {
     // Only the body the player chose takes part.
     const bool isGirl = Global::CurrentPlayerName == "Girl";
     (isGirl ? boy : girl)->SetActive(false);
-#ifdef WORLD_HAS_UI
     BuildTouchControls();
-#endif
 }
 
 const bool s_registered = [] {
+    RegisterBodyClips();
     engine::SceneRegistry::Register(worldtest::kSceneName, BuildLevel);
     return true;
 }();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/anim/Animation.h"
 #include "engine/camera/LookAxes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -16,11 +17,9 @@
 #include "engine/math/MathHelpers.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "game/state/Global.h"
-#if __has_include("engine/ui/EventSystem.h")  // TEMPORARY until the UI area lands
 #include "game/world/Joystick.h"
-#define WORLD_HAS_UI 1
-#endif
 #include "game/world/WorldLinks.h"
 #include "game/world/WorldLookup.h"
 
@@ -61,23 +60,30 @@ void WriteCallStack(const std::string& moduleName) {
     std::printf("TestCallStack: PlayerMovement.SetMovement <- %s\n", moduleName.c_str());
 }
 
-// TEMPORARY: the dialogue canvas, clip player, loop sounds and materials
-// live in areas that are still being built; these stand in until they land.
+// TEMPORARY: the dialogue canvas and the loop sounds live in subsystems
+// that are still being built; these stand in until they land.
 bool DialogueCanvasIsQuiet() {
     return true;
 }
 void PlayLoopSound(const char*, float) {}
 void PlayLoopSound(const char*, float, const engine::Vector3&, float) {}
 void StopLoopSound(const char*) {}
-void SetBagMaterial(engine::GameObject&, const MaterialHandle&) {}
 
 }  // namespace
 
-void PlayerMovement::PlayClip(const char*) {}
-bool PlayerMovement::IsPlayingClip(const char*) const {
-    return false;
+// The body's clip player comes with the body; a body without one plays nothing.
+void PlayerMovement::PlayClip(const char* clip) {
+    if (auto* clips = GetComponent<engine::Animation>()) clips->Play(clip);
 }
-void PlayerMovement::StopClips() {}
+
+bool PlayerMovement::IsPlayingClip(const char* clip) const {
+    const auto* clips = GetComponent<engine::Animation>();
+    return clips && clips->IsPlaying(clip);
+}
+
+void PlayerMovement::StopClips() {
+    if (auto* clips = GetComponent<engine::Animation>()) clips->Stop();
+}
 
 // ---------------------------------------------------------------- freeze switch
 
@@ -176,9 +182,7 @@ void PlayerMovement::Jump() {
 }
 
 void PlayerMovement::SetMobileController() {
-#ifdef WORLD_HAS_UI
     Joystick::SetMobileController();
-#endif
 }
 
 void PlayerMovement::Move(EMovement move, bool run) {
@@ -376,11 +380,9 @@ bool PlayerMovement::CanRotate() {
     engine::Log::Info(std::string("camMoved: ") + TrueFalse(camMoved));
 
     float s = 0.f;
-#ifdef WORLD_HAS_UI
     if (engine::GameObject* stick = world::FindByPath("MobileSingleStickControl/MoveArea/Move")) {
         if (Joystick* joystick = stick->GetComponent<Joystick>()) s = joystick->VerticalValue();
     }
-#endif
     const bool anyInput =
         engine::Input::GetAxis("Horizontal") != 0.f || engine::Input::GetAxis("Vertical") != 0.f;
     const float m = anyInput ? 1.f : 0.f;
@@ -442,5 +444,10 @@ void PlayerMovement::gemCheck() {
         return;
     }
     bagGlowMat = bag;
-    SetBagMaterial(*bag, allMats[entry]);
+    auto* renderer = bag->GetComponent<engine::Renderer>();
+    if (!renderer) {
+        engine::Log::Info("GemCheck can't be used yet");
+        return;
+    }
+    renderer->SetMaterial(allMats[entry]);
 }

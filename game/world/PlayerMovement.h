@@ -11,6 +11,7 @@
 // logged in Global's movement log), and MoveToPosition, a scripted walk to a
 // point that leaves the player frozen on arrival.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,10 +22,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
 #include "engine/physics/PhysicsHandlers.h"
+#include "engine/render/Material.h"
 #include "game/state/SubsystemLinks.h"
-
-// TEMPORARY until the render area lands: a bag material by name.
-using MaterialHandle = std::string;
 
 class PlayerMovement : public engine::Component,
                        public PlayerMovementLink,
@@ -85,7 +84,7 @@ public:
     bool afterStrom = false;
 
     // Bag materials: entries 0 and 1 plain, 2 to 15 the level glows.
-    std::vector<MaterialHandle> mats;
+    std::vector<std::shared_ptr<engine::Material>> mats;
     // The camera rig's free-look camera; its orbit angle steers the turning.
     engine::Ref<engine::FreeLookCamera> keyboardAndMouseCamera;
 
@@ -101,7 +100,7 @@ public:
     engine::Ref<engine::GameObject> mobileControl;
 
     // The last controller to start wins.
-    static inline std::vector<MaterialHandle> allMats;
+    static inline std::vector<std::shared_ptr<engine::Material>> allMats;
     static inline engine::Ref<engine::GameObject> bagGlowMat;
 
     // ---- the freeze switch ----
