@@ -7,6 +7,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/VirtualInput.h"
@@ -316,6 +317,49 @@ TEST_F(CanyonTest, TheBirdStaysBehindAfterAMidLevelResumeOrWhenDetached) {
     Movement().m_bTuiMovementAttach = false;
     Step(30);
     EXPECT_EQ(Hope()->position(), Vector3(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace world_test
+
+namespace world_test {
+namespace {
+
+class PlayerClipsTest : public PlayerMovementTest {
+protected:
+    engine::Animation& Clips() { return *Player()->GetComponent<engine::Animation>(); }
+};
+
+TEST_F(PlayerClipsTest, TheBodyPlaysTheClipOfWhatItDoes) {
+    EXPECT_TRUE(Clips().IsPlaying("idle"));
+    SetAxis("Vertical", 0.3f);
+    Step(2);
+    EXPECT_TRUE(Clips().IsPlaying("walk"));
+    Hold(KeyCode::LeftShift);
+    Step(2);
+    EXPECT_TRUE(Clips().IsPlaying("run"));
+    engine::InputDriver::TapKey(KeyCode::Space);
+    Step(2);
+    EXPECT_TRUE(Clips().IsPlaying("jump"));
+    SetAxis("Vertical", 0.f);
+    Release(KeyCode::LeftShift);
+    Step(60);
+    EXPECT_TRUE(Clips().IsPlaying("idle"));
+}
+
+TEST_F(PlayerClipsTest, ARidingPlayerKeepsTheRideClipWhileStandingStill) {
+    Clips().Play("ride");
+    Step(5);
+    EXPECT_TRUE(Clips().IsPlaying("ride"));
+}
+
+TEST_F(PlayerClipsTest, AScriptedWalkWalksAndEndsIdle) {
+    Movement().MoveToPosition({0, 0, 0.3f}, {0, 0, 5});
+    Step(1);
+    EXPECT_TRUE(Clips().IsPlaying("walk"));
+    Step(10);
+    EXPECT_FALSE(Movement().m_bMovingToPosition());
+    EXPECT_TRUE(Clips().IsPlaying("idle"));
 }
 
 }  // namespace
