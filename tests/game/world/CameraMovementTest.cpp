@@ -18,6 +18,7 @@
 #include "engine/input/VirtualInput.h"
 #include "game/state/Global.h"
 #include "game/world/CameraMovement.h"
+#include "game/world/CameraShakes.h"
 #include "game/world/TouchLookAxisInput.h"
 #include "game/world/WorldLinks.h"
 #include "support/EngineFixture.h"
@@ -287,6 +288,28 @@ TEST_F(CameraMovementTest, ADisabledCameraNoLongerListensToTheSettings) {
     follow->SetEnabled(false);
     SettingsCanvasEvents::CameraInverted.Invoke();
     EXPECT_FALSE(rig->xAxis.invertInput);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CameraMovementTest, AShakeJittersAroundWhereTheObjectStoodAndStopsWhereItIs) {
+    GameObject* shaken = GameObject::Create("Shaken");
+    shaken->transform()->SetLocalPosition({1, 2, 3});
+    auto* shake = shaken->AddComponent<CameraShakes>();
+    bool moved = false;
+    for (int i = 0; i < 20; ++i) {
+        Step(1);
+        const float off = glm::distance(shaken->transform()->localPosition(), Vector3(1, 2, 3));
+        EXPECT_LE(off, shake->shakeAmount + 1e-5f);
+        moved = moved || off > 1e-4f;
+    }
+    EXPECT_TRUE(moved);
+    shake->SetEnabled(false);
+    const Vector3 left = shaken->transform()->localPosition();
+    Step(3);
+    EXPECT_EQ(shaken->transform()->localPosition(), left);
 }
 
 }  // namespace

@@ -364,3 +364,20 @@ TEST_F(PlayerClipsTest, AScriptedWalkWalksAndEndsIdle) {
 
 }  // namespace
 }  // namespace world_test
+
+namespace world_test {
+namespace {
+
+TEST_F(PlayerMovementTest, TheCameraStaysBehindTheWalkingPlayerLookingAtItsHead) {
+    Step(60);
+    SetAxis("Vertical", 0.3f);
+    Step(100);
+    const Vector3 head = PlayerPosition() + Vector3(0, 1.6f, 0);
+    const engine::Transform* camera = MainCamera()->transform();
+    EXPECT_NEAR(glm::distance(camera->position(), PlayerPosition() + Vector3(0, 1.5f, -3.5f)), 0.f,
+                1e-2f);
+    EXPECT_NEAR(glm::dot(camera->forward(), glm::normalize(head - camera->position())), 1.f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace world_test
