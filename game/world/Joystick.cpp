@@ -48,7 +48,9 @@ void Joystick::SetMobileController() {
 }
 
 void Joystick::RepositionControl(int /*_zeroIsLeft*/) {
-    engine::RectTransform* rect = rectTrans.Get();
+    // A stick under a canvas that has not been active yet has not woken.
+    engine::RectTransform* rect =
+        rectTrans ? rectTrans.Get() : GetComponent<engine::RectTransform>();
     if (!rect) return;
     const engine::Vector2 centre(0.5f, 0.5f);
     rect->SetPivot(centre);
