@@ -56,7 +56,10 @@ void CameraMovement::SetPlayerTransform(engine::Transform* player) {
 }
 
 void CameraMovement::OnEnable() {
-    m_invertListener = SettingsCanvasEvents::CameraInverted.Subscribe([this] { CamInverted(); });
+    engine::Ref<CameraMovement> self(this);
+    m_invertListener = SettingsCanvasEvents::CameraInverted.Subscribe([self] {
+        if (CameraMovement* live = self.Get()) live->CamInverted();
+    });
 }
 
 void CameraMovement::OnDisable() {

@@ -47,8 +47,10 @@ void TouchLookAxisInput::Start() {
 }
 
 void TouchLookAxisInput::OnEnable() {
-    m_sensitivityListener =
-        SettingsCanvasEvents::CameraSeinsitivityChanged.Subscribe([this] { ReadSensitivity(); });
+    engine::Ref<TouchLookAxisInput> self(this);
+    m_sensitivityListener = SettingsCanvasEvents::CameraSeinsitivityChanged.Subscribe([self] {
+        if (TouchLookAxisInput* live = self.Get()) live->ReadSensitivity();
+    });
 }
 
 void TouchLookAxisInput::OnDisable() {
