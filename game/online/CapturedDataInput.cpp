@@ -102,6 +102,24 @@ void CapturedDataInput::Awake() {
     }
     instanceRef = this;
     engine::DontDestroyOnLoad(gameObject());
+    LoadSettings();
+}
+
+void CapturedDataInput::LoadSettings() {
+    const auto take = [](const char* key, std::string& field) {
+        if (Prefs::HasKey(key)) field = Prefs::GetString(key);
+    };
+    take("online.productWebServiceBaseAddress", settings.productWebServiceBaseAddress);
+    take("online.testServerBaseAddress", settings.testServerBaseAddress);
+    take("online.contentDeliveryBaseAddress", settings.contentDeliveryBaseAddress);
+    take("online.storePageAddress", settings.storePageAddress);
+    if (Prefs::HasKey("online.researchPlatformBaseAddress")) {
+        settings.vidiveAPI =
+            Prefs::GetString("online.researchPlatformBaseAddress") + "/VIDIVE_Platform/v1/{0}";
+    }
+    take("online.researchPlatformApiKey", settings.VIDIVE_API_KEY);
+    take("online.authServiceBaseAddress", settings.authServiceBaseAddress);
+    take("online.authServiceApiKey", settings.AUTH_SERVICE_API_KEY);
 }
 
 void CapturedDataInput::Start() {
@@ -132,7 +150,7 @@ void CapturedDataInput::ApplyResearchMarker(const std::string& replyText) {
     }
     isVidiveUser = true;
     vidiveUsername = hid->second;
-    if (OnlineHooks::getVidiveCustomToken) OnlineHooks::getVidiveCustomToken(*this);
+    StartSequence(GetVidiveCustomToken());
 }
 
 engine::StepSequence CapturedDataInput::LoginProcess_NewJsonSchema(std::string username,

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,14 +27,26 @@
 #include "engine/core/StepSequence.h"
 #include "engine/json/JsonReader.h"
 #include "engine/net/HttpRequest.h"
+#include "game/online/ResearchRecords.h"
 
 class CapturedDataInput : public engine::Component {
 public:
     using Request = std::shared_ptr<engine::HttpRequest>;
     using LoginCompletion = std::function<void(bool success, const std::string& message)>;
 
-    // Values fixed for a build; none of them is ever written to the log.
-    // Addresses and keys default to empty: a build supplies them.
+    // Values fixed for an installation; none of them is ever written to the
+    // log. Addresses and keys default to empty. When the client wakes it
+    // takes each one that the stored settings hold, under these keys:
+    //   "online.productWebServiceBaseAddress"  productWebServiceBaseAddress
+    //   "online.testServerBaseAddress"         testServerBaseAddress
+    //   "online.contentDeliveryBaseAddress"    contentDeliveryBaseAddress
+    //   "online.storePageAddress"              storePageAddress
+    //   "online.researchPlatformBaseAddress"   vidiveAPI (the base address;
+    //                                          "/VIDIVE_Platform/v1/{0}" is added)
+    //   "online.researchPlatformApiKey"        VIDIVE_API_KEY
+    //   "online.authServiceBaseAddress"        authServiceBaseAddress
+    //   "online.authServiceApiKey"             AUTH_SERVICE_API_KEY
+    // A key that is absent leaves the value as it is.
     struct Settings {
         // Scheme and host of the product's own site.
         std::string productWebServiceBaseAddress;
@@ -42,11 +55,16 @@ public:
         std::string contentDeliveryBaseAddress;
         // The store page of the product's second app.
         std::string storePageAddress;
+        // The research platform's address template: "{0}" takes the endpoint path.
         std::string vidiveAPI;
         std::string VIDIVE_API_KEY;
+        // Scheme and host of the hosted authentication service.
+        std::string authServiceBaseAddress;
         std::string AUTH_SERVICE_API_KEY;
     };
     static inline Settings settings;
+    // Takes the settings that the stored settings hold (see Settings).
+    static void LoadSettings();
     static inline std::string APP_VERSION = "1.5";
 
     // ---- login state ----
@@ -159,6 +177,21 @@ public:
                                                                  int _Q5A, int _Q6A, int _Q7A,
                                                                  int _Q8A, int _Q9A);
 
+    // ---- research platform ----
+    // The research participant's custom token, then a sign-in that proves it works.
+    engine::StepSequence GetVidiveCustomToken();
+    void SaveLevelEndEventsToVidive(int level);
+    void SavePHQAToVidive(int level, std::vector<Question> questions);
+    engine::StepSequence GetVidiveAccessTokenCoroutine(std::shared_ptr<IDataResponse> record,
+                                                       bool isPHQA);
+    engine::StepSequence SaveLevelEndEventsToVidiveCoroutine(std::string recordText,
+                                                             std::string idToken);
+    engine::StepSequence SavePHQAToVidiveCoroutine(std::shared_ptr<PHQAResponse> record,
+                                                   std::string idToken);
+    // The research id as one path segment, or none (logged) when it has
+    // characters other than letters, digits, "-", "_" and ".".
+    static std::optional<std::string> ResearchIdPathSegment(std::string_view researchId);
+
     // What the last notebook read learnt of the service's notebook. Like the
     // notebook text in Global it outlives a run; unlike it, it tells a read
     // that found no notebook from one that could not read it, so that a save
@@ -174,6 +207,7 @@ protected:
     void Start() override;
 
 private:
+    engine::StepSequence SignIn(std::shared_ptr<Request> own);
     engine::StepSequence FetchConfig(std::string configAddress, std::shared_ptr<Request> own);
     void ApplyResearchMarker(const std::string& replyText);
     void SetConfigServerURL(const std::string& address);

@@ -12,6 +12,7 @@
 #include "game/online/CapturedDataInputDetail.h"
 #include "game/online/CapturedDataInputLinks.h"
 #include "game/state/Global.h"
+#include "game/state/LogoBackgroundScreen.h"
 
 using engine::Log;
 using engine::Prefs;
@@ -165,9 +166,7 @@ void CapturedDataInput::ApplyProgress(const std::string& text) {
     const std::string savePoint =
         engine::JsonGetString(*response, "SavePoint").value_or("levelEnd");
 
-    const int forcedLevel =
-        OnlineHooks::levelSelectOverride ? OnlineHooks::levelSelectOverride() : -1;
-    if (forcedLevel == -1) {
+    if (LogoBackgroundScreen::levelSelectOverride == -1) {
         Global::CurrentLevelNumber() = static_cast<int>(*level);
         Log::Info("Old server level number = " + std::to_string(*level));
     }

@@ -91,9 +91,7 @@ engine::StepSequence CapturedDataInput::SendEventBody(std::string body, bool tes
 engine::StepSequence CapturedDataInput::SaveLevelStartEndEventToServer_NewJsonSchema(int type,
                                                                                      int level) {
     // Analytics and the research upload happen offline too.
-    if (type == kLevelEnd && isVidiveUser && OnlineHooks::saveLevelEndEventsToVidive) {
-        OnlineHooks::saveLevelEndEventsToVidive(*this, level);
-    }
+    if (type == kLevelEnd && isVidiveUser) SaveLevelEndEventsToVidive(level);
     if (OnlineHooks::analyticsLogEvent && (type == kLevelEnd || type == kLevelStart)) {
         OnlineHooks::analyticsLogEvent((type == kLevelEnd ? "LevelEnd_" : "LevelStart_") +
                                        std::to_string(level));

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Types.h"
 
@@ -46,6 +47,14 @@ public:
     virtual ~FirePersonSceneLink() = default;
     // TerminateCassFiremanScene.m_firePersonConversationFinished.
     virtual void SetFirePersonConversationFinished(bool finished) = 0;
+};
+
+// Implemented by TalkScenes, the conversation runner on "GUI".
+class TalkScenesLink {
+public:
+    virtual ~TalkScenesLink() = default;
+    // Names the scene the runner shows next.
+    virtual void SetCurrentDialogue(std::string_view scene) = 0;
 };
 
 struct StateHooks {

@@ -110,16 +110,19 @@ TEST_F(LoginTest, LoginReplyIsReadAsAJsonArrayWithTextStrippingAsFallback) {
 }
 
 TEST_F(LoginTest, ResearchMarkerFollowsTheHidQueryKey) {
-    int customTokenRequests = 0;
-    OnlineHooks::getVidiveCustomToken = [&](CapturedDataInput&) { ++customTokenRequests; };
+    const auto customTokenRequests = [this] {
+        return script->SentTo("GET", "https://research.test/*/AccountApi/authToken/abc").size();
+    };
 
     script->Reply("POST", kLoginUrl, {.body = R"(["https://cdn.product.test/c?x=1&hid=abc"])"});
     Login("ann", "pw");
     EXPECT_TRUE(client->isVidiveUser);
     EXPECT_EQ(client->vidiveUsername, "abc");
-    EXPECT_EQ(customTokenRequests, 1);
+    Step(2);
+    EXPECT_EQ(customTokenRequests(), 1u);
     client->GetTokenAfterLoginDrupalAPI_NewJsonSchema();
-    EXPECT_EQ(customTokenRequests, 2);
+    Step(2);
+    EXPECT_EQ(customTokenRequests(), 2u);
 
     script->ClearReplies();
     script->Reply("POST", kLoginUrl, {.body = R"(["https://cdn.product.test/c?x=1"])"});
@@ -131,7 +134,8 @@ TEST_F(LoginTest, ResearchMarkerFollowsTheHidQueryKey) {
     script->Reply("POST", kLoginUrl, {.body = R"(["https://cdn.product.test/hidden"])"});
     Login("ann", "pw");
     EXPECT_FALSE(client->isVidiveUser);
-    EXPECT_EQ(customTokenRequests, 2);
+    Step(2);
+    EXPECT_EQ(customTokenRequests(), 2u);
 }
 
 TEST_F(LoginTest, LoginThatWasReplacedMeanwhileReportsOnlyTheNewerRequest) {

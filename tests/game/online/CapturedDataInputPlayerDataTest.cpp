@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Prefs.h"
+#include "game/state/LogoBackgroundScreen.h"
 #include "tests/game/online/OnlineTestFixture.h"
 
 using namespace online_testing;
@@ -182,7 +183,7 @@ TEST_F(PlayerDataTest, ProgressAndSavePointReadsSetLevelScoresAndSavePoint) {
         SCOPED_TRACE(c.name);
         Global::StaticInit();
         Global::CurrentLevelNumber() = c.levelBefore;
-        OnlineHooks::levelSelectOverride = [&c] { return c.forcedLevel; };
+        LogoBackgroundScreen::levelSelectOverride = c.forcedLevel;
         client->bLevelNumberLoaded = false;
         script->ClearReplies();
         script->Reply("GET", Address("UserResponse?sid="), {.body = c.record});

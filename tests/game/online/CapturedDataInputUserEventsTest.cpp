@@ -68,11 +68,7 @@ TEST_F(UserEventsTest, EachTypeLeavesWithItsExactBody) {
 
 TEST_F(UserEventsTest, OfflineLevelEndIsQueuedAfterAnalyticsAndTheResearchUpload) {
     std::vector<std::string> analytics;
-    std::vector<int> researchLevels;
     OnlineHooks::analyticsLogEvent = [&](const std::string& name) { analytics.push_back(name); };
-    OnlineHooks::saveLevelEndEventsToVidive = [&](CapturedDataInput&, int level) {
-        researchLevels.push_back(level);
-    };
     client->isVidiveUser = true;
     client->m_sSaveURLReturn = engine::Http::Get("https://old.test/");
     SetReachable(false);
@@ -85,8 +81,9 @@ TEST_F(UserEventsTest, OfflineLevelEndIsQueuedAfterAnalyticsAndTheResearchUpload
     RunToEnd(client->SavePointEventToServer_NewJsonSchema(5, 6, "L6GameMid3"));
 
     EXPECT_THAT(analytics, testing::ElementsAre("LevelEnd_5", "LevelStart_6"));
-    EXPECT_THAT(researchLevels, testing::ElementsAre(5));
-    EXPECT_TRUE(script->sent().empty());
+    // Only the research platform's sign-in went out, for the one level end.
+    EXPECT_EQ(script->SentTo("POST", "https://auth.test/*").size(), 1u);
+    EXPECT_EQ(script->sent().size(), 1u);
     EXPECT_EQ(client->m_sSaveURLReturn, nullptr);
     const auto lines = FileLines();
     ASSERT_EQ(lines.size(), 4u);

@@ -22,6 +22,7 @@
 #include "game/online/CapturedDataInput.h"
 #include "game/online/CapturedDataInputLinks.h"
 #include "game/state/Global.h"
+#include "game/state/LogoBackgroundScreen.h"
 #include "support/EngineFixture.h"
 
 namespace online_testing {
@@ -38,11 +39,13 @@ protected:
         CapturedDataInput::settings.productWebServiceBaseAddress = "https://product.test";
         CapturedDataInput::settings.testServerBaseAddress = "https://test.product.test";
         CapturedDataInput::settings.contentDeliveryBaseAddress = "https://cdn.product.test";
+        CapturedDataInput::settings.vidiveAPI = "https://research.test/VIDIVE_Platform/v1/{0}";
+        CapturedDataInput::settings.VIDIVE_API_KEY = "0a1b2c3d-0000-1111-2222-333344445555";
+        CapturedDataInput::settings.authServiceBaseAddress = "https://auth.test";
+        CapturedDataInput::settings.AUTH_SERVICE_API_KEY = "AIzaTESTKEY000000000000000000000000000";
         CapturedDataInput::lastNotebookRead = CapturedDataInput::NotebookRead::NotRun;
-        OnlineHooks::getVidiveCustomToken = nullptr;
-        OnlineHooks::saveLevelEndEventsToVidive = nullptr;
         OnlineHooks::analyticsLogEvent = nullptr;
-        OnlineHooks::levelSelectOverride = nullptr;
+        LogoBackgroundScreen::levelSelectOverride = -1;
 
         script = std::make_shared<engine::ScriptedTransport>();
         engine().GetModule<engine::HttpModule>().SetTransport(script);
@@ -64,10 +67,8 @@ protected:
     }
 
     void TearDown() override {
-        OnlineHooks::getVidiveCustomToken = nullptr;
-        OnlineHooks::saveLevelEndEventsToVidive = nullptr;
         OnlineHooks::analyticsLogEvent = nullptr;
-        OnlineHooks::levelSelectOverride = nullptr;
+        LogoBackgroundScreen::levelSelectOverride = -1;
         testing_support::EngineTest::TearDown();
     }
 

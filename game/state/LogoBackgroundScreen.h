@@ -1,0 +1,85 @@
+#pragma once
+// The start-up server sync on the persistent object "GUI". While enabled, its
+// per-frame step brings the player's saved state from the servers into
+// Global: a re-login with the remembered credentials when needed, the config
+// fetch (at most five empty service addresses, then offline), the re-send of
+// the failed-requests file and a fixed wait after it, the avatar, progress,
+// notebook and save-point reads, and the level-start event. Offline it reads
+// the stored copies instead. Every request is an operation of the
+// web-service client, which the sync starts and then polls through the
+// client's request fields.
+//
+// Enabling it shows the loading screen, whose decision at 15 s stops it.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StepSequence.h"
+#include "engine/gui/GuiSkin.h"
+
+class CapturedDataInput;
+class TokenHolderLegacy;
+
+class LogoBackgroundScreen : public engine::Component {
+public:
+    // A level forced by the test selector or a map pin; -1: none. While it
+    // is set the progress read keeps Global's level.
+    static inline int levelSelectOverride = -1;
+    // One-shot: on the next online sync frame apply the forced level and
+    // save m_savePointOverride with it.
+    static inline bool m_levelOverride = false;
+    static inline std::string m_savePointOverride;
+
+    engine::GuiSkinPtr m_skin;
+    engine::Ref<CapturedDataInput> instance;
+    engine::Ref<TokenHolderLegacy> instanceTHL;
+
+    // The reset group: cleared together by ResetMemberVariables and by the
+    // empty-address retry.
+    bool m_bGotDynamicTokenDone = false;
+    bool m_bGotDynamicURLDone = false;
+    bool m_bGotLoadAvatarDone = false;
+    bool m_bHasLevelNumber = false;
+    bool m_bGotCharacter = false;
+    bool m_bGotProgress = false;
+    bool m_bGotNotebook = false;
+    bool m_bGotSavingPoint = false;
+    bool m_bSendEventStart = false;
+    bool m_DObWaiting4Secconds = false;
+    bool m_bWaiting4Secconds = false;
+    bool m_bWaiting4SeccondsDone = false;
+
+    // Once per life of the component.
+    bool m_bGotCheckingFile = false;
+    bool m_bUploadingFile = false;
+    bool m_bReLogin = false;
+    bool m_bWaitingForReLoginServerDone = false;
+    bool m_bGotConfigURLDone = false;
+
+    void ResetMemberVariables();
+    engine::StepSequence restartApplication(bool bDynamicUrlISNULL);
+
+    // The reads have finished, from the servers or from the stored copies,
+    // and the level-start event has been started: what Global holds now is
+    // what the run starts from.
+    bool ReadsSettled() const;
+    // Gives the servers up for this sync: the pending reads are abandoned
+    // and the stored copies are read at once.
+    void FallBackToStoredCopies();
+
+    // How long the restart waits for the last user-event post before it
+    // tears the run down anyway.
+    static constexpr float kRestartWaitLimit = 20.f;
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void SyncStep();
+    void OfflineStep(CapturedDataInput& client);
+    void OnlineStep(CapturedDataInput& client);
+    void LevelStartEvent(CapturedDataInput& client);
+    bool m_bSavePointFromStoredCopy = false;
+    bool m_bForcedOffline = false;
+};
