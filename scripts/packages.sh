@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git ca-certificates
   libgtest-dev libgmock-dev
   libglm-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev
-  libcpp-httplib-dev
+  libcpp-httplib-dev libssl-dev locales
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/gui/GuiModule.h"
+#include "engine/input/Utf8.h"
 
 namespace engine {
 
@@ -65,42 +66,6 @@ bool Clickable(GuiModule& m, Kind kind, const Rect& rect, std::string_view text,
             break;
     }
     return false;
-}
-
-int CodePoints(const std::string& s) {
-    int n = 0;
-    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
-void PopCodePoint(std::string& s) {
-    while (!s.empty()) {
-        const auto c = static_cast<unsigned char>(s.back());
-        s.pop_back();
-        if ((c & 0xC0) != 0x80) return;
-    }
-}
-
-void TruncateTo(std::string& s, int maxLength) {
-    while (maxLength >= 0 && CodePoints(s) > maxLength) PopCodePoint(s);
-}
-
-void AppendUtf8(std::string& s, char32_t cp) {
-    if (cp < 0x80) {
-        s.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        s.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        s.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        s.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        s.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        s.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
 }
 
 }  // namespace
@@ -172,7 +137,7 @@ std::string Gui::TextField(const Rect& rect, std::string_view text, int maxLengt
     std::string value(text);
     GuiModule* m = Active();
     if (!m) return value;
-    TruncateTo(value, maxLength);
+    utf8::Truncate(value, maxLength);
     const int id = m->NextControlId();
     GuiEvent& e = m->event();
     switch (e.type()) {
@@ -185,11 +150,11 @@ std::string Gui::TextField(const Rect& rect, std::string_view text, int maxLengt
         case GuiEventType::KeyDown:
             if (m->keyboardControl != id) break;
             if (e.keyCode() == KeyCode::Backspace || e.character() == U'\b') {
-                PopCodePoint(value);
+                utf8::PopBack(value);
                 e.Use();
             } else if (e.character() >= 0x20 && e.character() != 0x7F) {
-                if (maxLength < 0 || CodePoints(value) < maxLength)
-                    AppendUtf8(value, e.character());
+                if (maxLength < 0 || utf8::Length(value) < maxLength)
+                    utf8::Append(value, e.character());
                 e.Use();
             }
             break;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/gui/DrawRecord.h"
+#include "engine/input/Utf8.h"
 
 namespace engine {
 
@@ -17,12 +18,6 @@ bool SameName(std::string_view a, std::string_view b) {
            });
 }
 
-int CodePoints(std::string_view text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 }  // namespace
 
 Vector2 GuiStyle::CalcSize(std::string_view text) const {
@@ -31,7 +26,7 @@ Vector2 GuiStyle::CalcSize(std::string_view text) const {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i == text.size() || text[i] == '\n') {
-            current = CodePoints(text.substr(start, i - start));
+            current = utf8::Length(text.substr(start, i - start));
             longest = std::max(longest, current);
             if (i < text.size()) ++lines;
             start = i + 1;

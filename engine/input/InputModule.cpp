@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Utf8.h"
 
 namespace engine {
 
@@ -15,36 +16,6 @@ namespace {
 constexpr float kAxisSensitivity = 3.f;
 constexpr float kAxisGravity = 3.f;
 constexpr float kMouseAxisPerPixel = 0.1f;
-
-// Typed text arrives as UTF-8; each character is one key-down event.
-// A malformed byte reads as the replacement character.
-std::vector<char32_t> DecodeUtf8(std::string_view text) {
-    std::vector<char32_t> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x6  ? 2
-                           : (lead >> 4) == 0xE  ? 3
-                           : (lead >> 3) == 0x1E ? 4
-                                                 : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((c & 0xC0) != 0x80) valid = false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        out.push_back(valid ? cp : 0xFFFD);
-        i += valid ? static_cast<std::size_t>(length) : 1;
-    }
-    return out;
-}
 
 float MoveTowards(float value, float target, float step) {
     if (std::fabs(target - value) <= step) return target;
@@ -169,7 +140,7 @@ void InputModule::Apply(const InputAction& a) {
             break;
         case Kind::Text:
             m_inputString += a.text;
-            for (char32_t ch : DecodeUtf8(a.text)) {
+            for (char32_t ch : utf8::Decode(a.text)) {
                 m_events.push_back(
                     {InputEvent::Type::KeyDown, 0, m_mousePosition, KeyCode::None, ch});
             }

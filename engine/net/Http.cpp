@@ -1,0 +1,75 @@
+#include "engine/net/Http.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+#include "engine/net/CurlTransport.h"
+
+namespace engine {
+
+std::shared_ptr<HttpRequest> Http::Send(HttpRequestSpec spec) {
+    return Engine::Current().GetModule<HttpModule>().Send(std::move(spec));
+}
+
+HttpModule::HttpModule() = default;
+
+HttpModule::~HttpModule() {
+    if (!m_transport) return;
+    for (const Running& r : m_running) m_transport->Cancel(r.id);
+}
+
+HttpTransport& HttpModule::transport() {
+    if (!m_transport) m_transport = std::make_shared<CurlTransport>();
+    return *m_transport;
+}
+
+void HttpModule::SetTransport(std::shared_ptr<HttpTransport> transport) {
+    if (m_transport) {
+        for (const Running& r : m_running) {
+            m_transport->Cancel(r.id);
+            if (auto request = r.request.lock()) {
+                request->Finish({0, {}, {}, "Transport replaced while the request was running"});
+            }
+        }
+        m_running.clear();
+    }
+    m_transport = std::move(transport);
+}
+
+std::shared_ptr<HttpRequest> HttpModule::Send(HttpRequestSpec spec) {
+    auto request = std::make_shared<HttpRequest>(std::move(spec));
+    const TransferId id = m_nextId++;
+    transport().Begin(id, request->spec());
+    m_running.push_back({id, request});
+    return request;
+}
+
+void HttpModule::OnBeforeUpdate() {
+    if (m_running.empty()) return;
+    HttpTransport& t = transport();
+
+    // A request nobody holds any more, or one released, frees its transfer.
+    std::erase_if(m_running, [&](const Running& r) {
+        auto request = r.request.lock();
+        if (request && !request->released()) return false;
+        t.Cancel(r.id);
+        return true;
+    });
+
+    auto ended = t.Poll();
+    if (ended.empty()) return;
+    std::unordered_map<TransferId, std::weak_ptr<HttpRequest>> byId;
+    for (const Running& r : m_running) byId.emplace(r.id, r.request);
+    for (auto& [id, result] : ended) {
+        auto it = byId.find(id);
+        if (it == byId.end()) continue;
+        if (auto request = it->second.lock()) request->Finish(result);
+    }
+    std::erase_if(m_running, [&](const Running& r) {
+        return std::any_of(ended.begin(), ended.end(),
+                           [&](const auto& e) { return e.first == r.id; });
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// HTTP for game code.
+//
+//   m_request = Http::Send(HttpRequestSpec::Get(url));
+//   co_await WaitUntilDone(m_request);
+//   if (m_request->error().empty()) Use(m_request->text());
+//
+// Send never blocks and never finishes a request by itself: the transfer runs
+// in the background (libcurl's multi interface, moved on once per frame) and
+// its end is observed at one fixed point of the frame: the HTTP module's
+// OnBeforeUpdate, after the physics steps and before any Update. So a
+// request sent during a frame is seen done at the earliest in the next
+// frame's Update, and every component's Update of a frame sees the same state.
+//
+// TLS certificates and host names are always verified; only http and https
+// addresses are fetched, also after a redirect.
+
+#include <memory>
+
+#include "engine/core/EngineModule.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpTransport.h"
+
+namespace engine {
+
+class Http {
+public:
+    static std::shared_ptr<HttpRequest> Send(HttpRequestSpec spec);
+    static std::shared_ptr<HttpRequest> Get(std::string url) {
+        return Send(HttpRequestSpec::Get(std::move(url)));
+    }
+};
+
+class HttpModule : public EngineModule {
+public:
+    HttpModule();
+    ~HttpModule() override;
+
+    std::shared_ptr<HttpRequest> Send(HttpRequestSpec spec);
+    // Replaces the transport (tests install a ScriptedTransport); transfers
+    // running on the old one are abandoned and end as network failures.
+    void SetTransport(std::shared_ptr<HttpTransport> transport);
+    HttpTransport& transport();
+    std::size_t runningCount() const { return m_running.size(); }
+
+    void OnBeforeUpdate() override;
+
+private:
+    struct Running {
+        TransferId id;
+        std::weak_ptr<HttpRequest> request;
+    };
+
+    std::shared_ptr<HttpTransport> m_transport;
+    std::vector<Running> m_running;
+    TransferId m_nextId = 1;
+};
+
+}  // namespace engine

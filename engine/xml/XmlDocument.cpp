@@ -1,0 +1,119 @@
+#include "engine/xml/XmlDocument.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+constexpr unsigned kParseOptions =
+    pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata_single;
+
+void CollectText(pugi::xml_node node, std::string& out) {
+    for (pugi::xml_node child : node.children()) {
+        const auto type = child.type();
+        if (type == pugi::node_pcdata || type == pugi::node_cdata)
+            out += child.value();
+        else if (type == pugi::node_element)
+            CollectText(child, out);
+    }
+}
+
+void CollectByTag(pugi::xml_node node, std::string_view tag, std::vector<pugi::xml_node>& out) {
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (tag == child.name()) out.push_back(child);
+        CollectByTag(child, tag, out);
+    }
+}
+
+// Line and column of a byte offset, for messages a content author can act on.
+std::string Where(std::string_view text, std::ptrdiff_t offset) {
+    const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, text.size());
+    const auto line = std::count(text.begin(), end, '\n') + 1;
+    const auto lastBreak = std::find(std::make_reverse_iterator(end), text.rend(), '\n');
+    const auto column = std::distance(lastBreak.base(), end) + 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
+XmlNode::Kind XmlNode::kind() const {
+    switch (m_node.type()) {
+        case pugi::node_element:
+            return Kind::Element;
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            return Kind::Text;
+        case pugi::node_comment:
+            return Kind::Comment;
+        default:
+            return Kind::Other;
+    }
+}
+
+std::string XmlNode::name() const {
+    switch (kind()) {
+        case Kind::Element:
+            return m_node.name();
+        case Kind::Text:
+            return "#text";
+        case Kind::Comment:
+            return "#comment";
+        case Kind::Other:
+            break;
+    }
+    return {};
+}
+
+std::string XmlNode::innerText() const {
+    if (kind() != Kind::Element) return m_node.value();
+    std::string out;
+    CollectText(m_node, out);
+    return out;
+}
+
+std::optional<std::string> XmlNode::Attribute(std::string_view name) const {
+    for (pugi::xml_attribute a : m_node.attributes()) {
+        if (name == a.name()) return std::string(a.value());
+    }
+    return std::nullopt;
+}
+
+std::vector<XmlNode> XmlNode::ChildNodes() const {
+    std::vector<XmlNode> out;
+    for (pugi::xml_node child : m_node.children()) out.push_back(XmlNode(m_document, child));
+    return out;
+}
+
+std::vector<XmlNode> XmlNode::ElementsByTag(std::string_view tag) const {
+    std::vector<pugi::xml_node> found;
+    CollectByTag(m_node, tag, found);
+    std::vector<XmlNode> out;
+    out.reserve(found.size());
+    for (pugi::xml_node n : found) out.push_back(XmlNode(m_document, n));
+    return out;
+}
+
+XmlDocument XmlDocument::Parse(std::string_view text) {
+    XmlDocument result;
+    result.m_document = std::make_shared<pugi::xml_document>();
+    const pugi::xml_parse_result parsed = result.m_document->load_buffer(
+        text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+    if (!parsed) {
+        result.m_error = std::string(parsed.description()) + " at " + Where(text, parsed.offset);
+    } else if (!result.m_document->document_element()) {
+        result.m_error = "no root element";
+    }
+    return result;
+}
+
+XmlNode XmlDocument::documentElement() const {
+    return XmlNode(m_document, m_document->document_element());
+}
+
+std::vector<XmlNode> XmlDocument::ElementsByTag(std::string_view tag) const {
+    return XmlNode(m_document, *m_document).ElementsByTag(tag);
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// A small HTTP server on the loopback address and an ephemeral port, for
+// tests that send real requests. It records every request as it arrived and
+// answers from a table of replies (404 for anything else). Replies can be
+// delayed; a delay ends early when the server stops, so a test never waits
+// for a reply nobody reads.
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace testing_support {
+
+struct ReceivedRequest {
+    std::string method;
+    std::string target;  // as sent: escaped path and query
+    std::string path;    // decoded, without the query
+    std::multimap<std::string, std::string> headers;
+    std::string body;
+
+    // The first value of a header (names compare without case), empty if absent.
+    std::string Header(const std::string& name) const;
+    // A form or query field as the server decodes it.
+    std::map<std::string, std::string> formFields;
+    std::map<std::string, std::string> queryFields;
+};
+
+struct LoopbackReply {
+    int status = 200;
+    std::string body{};
+    std::string contentType = "text/plain";
+    std::chrono::milliseconds delay{0};
+    std::vector<std::pair<std::string, std::string>> headers{};
+};
+
+class LoopbackServer {
+public:
+    enum class Tls { Off, SelfSigned };
+
+    explicit LoopbackServer(Tls tls = Tls::Off);
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    int port() const { return m_port; }
+    // "http://127.0.0.1:<port>" + path ("https" with TLS).
+    std::string Url(const std::string& path) const;
+
+    // Answers requests of that method to that decoded path.
+    void Reply(const std::string& method, const std::string& path, LoopbackReply reply);
+    std::vector<ReceivedRequest> received() const;
+    // Waits (real time) until at least count requests have arrived.
+    bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
+
+    // A loopback port on which nothing listens, for refused connections.
+    static int UnusedPort();
+
+private:
+    void Handle(const void* request, void* response);
+
+    std::unique_ptr<httplib::Server> m_server;
+    std::string m_scheme;
+    int m_port = 0;
+    std::thread m_thread;
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    bool m_stopping = false;
+    std::map<std::pair<std::string, std::string>, LoopbackReply> m_replies;
+    std::vector<ReceivedRequest> m_received;
+};
+
+}  // namespace testing_support
