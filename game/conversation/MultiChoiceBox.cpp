@@ -35,41 +35,41 @@ void SetActive(engine::Component* component, bool active) {
     if (component) component->gameObject()->SetActive(active);
 }
 
-void Arrange(engine::ui::GridLayoutGroup* grid, float cellWidth, int columns) {
+void Arrange(engine::GridLayoutGroup* grid, float cellWidth, int columns) {
     if (!grid) return;
-    grid->cellSize = engine::Vector2(cellWidth, kCellHeight);
-    grid->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = columns;
+    grid->SetCellSize(engine::Vector2(cellWidth, kCellHeight));
+    grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(columns);
 }
 
 }  // namespace
 
-engine::ui::Text* MultiChoiceBox::Label(int grid, int index) const {
+engine::Text* MultiChoiceBox::Label(int grid, int index) const {
     const auto& answers = grid == 1 ? choices1 : choices2;
     if (index < 0 || index >= int(answers.size()) || !answers[index]) return nullptr;
-    return answers[index]->GetComponentInChildren<engine::ui::Text>(true);
+    return answers[index]->GetComponentInChildren<engine::Text>(true);
 }
 
 std::string MultiChoiceBox::AnswerText(int index) const {
-    engine::ui::Text* label = Label(1, index);
+    engine::Text* label = Label(1, index);
     return label ? label->text() : std::string();
 }
 
 void MultiChoiceBox::Awake() {
-    if (previousButton) previousButton->onClick.AddListener([this] { OnPreviousClicked(); });
-    if (nextButton) nextButton->onClick.AddListener([this] { OnNextClicked(); });
+    if (previousButton) previousButton->onClick.AddListener(*this, [this] { OnPreviousClicked(); });
+    if (nextButton) nextButton->onClick.AddListener(*this, [this] { OnNextClicked(); });
     for (auto* answers : {&choices1, &choices2}) {
         for (int i = 0; i < 4; ++i) {
             if (!(*answers)[i]) continue;
-            if (auto* button = (*answers)[i]->GetComponent<engine::ui::Button>()) {
-                button->onClick.AddListener([this, i] { Selected(i); });
+            if (auto* button = (*answers)[i]->GetComponent<engine::Button>()) {
+                button->onClick.AddListener(*this, [this, i] { Selected(i); });
             }
         }
     }
 }
 
 void MultiChoiceBox::Start() {
-    if (engine::ui::Text* first = Label(1, 0)) normalChoiceColour = first->color;
+    if (engine::Text* first = Label(1, 0)) normalChoiceColour = first->color();
     if (!m_filledBeforeStart) gameObject()->SetActive(false);
 }
 
@@ -77,7 +77,7 @@ void MultiChoiceBox::OnEnable() {
     overrideSelfHide = false;
     SetActive(nextButton.Get(), false);
     SetActive(previousButton.Get(), false);
-    if (dialogueImage) dialogueImage->enabled = true;
+    if (dialogueImage) dialogueImage->SetEnabled(true);
     ClearSelection();
     // A click left over from an earlier question must not answer this one.
     nextClicked = false;
@@ -92,7 +92,7 @@ void MultiChoiceBox::Update() {
     for (int i = 0; i < 4; ++i) {
         const engine::Color colour = selectedChoices[i] ? selectedColour : normalChoiceColour;
         for (int grid : {1, 2}) {
-            if (engine::ui::Text* label = Label(grid, i)) label->color = colour;
+            if (engine::Text* label = Label(grid, i)) label->SetColor(colour);
         }
     }
 
@@ -113,15 +113,15 @@ void MultiChoiceBox::SetStatementData(std::string_view name, std::string_view qu
                                       const engine::Color& nameColour, std::string_view answer) {
     if (characterName) {
         characterName->SetText(std::string(name));
-        characterName->color = nameColour;
+        characterName->SetColor(nameColour);
     }
     if (dialogueText) dialogueText->SetText(std::string(question));
     for (int grid : {1, 2}) {
         for (int i = 0; i < 4; ++i) {
-            if (engine::ui::Text* label = Label(grid, i)) label->SetText(std::string(answer));
+            if (engine::Text* label = Label(grid, i)) label->SetText(std::string(answer));
         }
     }
-    if (name.empty() && question.empty() && dialogueImage) dialogueImage->enabled = false;
+    if (name.empty() && question.empty() && dialogueImage) dialogueImage->SetEnabled(false);
     m_filledBeforeStart = true;
 }
 
@@ -133,7 +133,7 @@ void MultiChoiceBox::SetChoice(int index, std::string_view text, int& shown) {
     }
     const bool visible = !text.empty();
     for (int grid : {1, 2}) {
-        if (engine::ui::Text* label = Label(grid, index)) label->SetText(std::string(text));
+        if (engine::Text* label = Label(grid, index)) label->SetText(std::string(text));
     }
     SetActive(choices1[index], visible);
     SetActive(choices2[index], visible);
@@ -142,8 +142,7 @@ void MultiChoiceBox::SetChoice(int index, std::string_view text, int& shown) {
 
 void MultiChoiceBox::ChangeSize(int count) {
     const float width =
-        gridLayoutMain ? gridLayoutMain->GetComponent<engine::ui::RectTransform>()->rect().width
-                       : 0.f;
+        gridLayoutMain ? gridLayoutMain->GetComponent<engine::RectTransform>()->rect().width : 0.f;
     const float cell = width - 50;
     const float half = cell * 0.5f;
     engine::Log::Info("Count : " + std::to_string(count));
@@ -177,9 +176,9 @@ void MultiChoiceBox::ChangeSize(int count) {
             SetActive(choices2[i], i == longest);
         }
         if (gridLayoutMain) {
-            gridLayoutMain->startCorner = AnswerText(longest).starts_with("A)")
-                                              ? engine::ui::GridLayoutGroup::Corner::LowerLeft
-                                              : engine::ui::GridLayoutGroup::Corner::UpperLeft;
+            gridLayoutMain->SetStartCorner(AnswerText(longest).starts_with("A)")
+                                               ? engine::GridLayoutGroup::Corner::LowerLeft
+                                               : engine::GridLayoutGroup::Corner::UpperLeft);
         }
     } else {
         // Two columns of half-width answers.
@@ -204,7 +203,7 @@ void MultiChoiceBox::ShowPreviousButton(bool show) {
 void MultiChoiceBox::OnOptionSelected(int index) {
     if (index < 0 || index >= 4) return;
     for (int grid : {1, 2}) {
-        engine::ui::Text* label = Label(grid, index);
+        engine::Text* label = Label(grid, index);
         if (!label || label->text().empty()) continue;
         selectedChoices = {};
         selectedChoices[index] = true;

@@ -11,26 +11,26 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
 
-namespace engine::ui {
+namespace engine {
 class Button;
 class GridLayoutGroup;
 class Image;
 class Text;
-}  // namespace engine::ui
+}  // namespace engine
 
 class MultiChoiceBox : public engine::Component {
 public:
-    engine::Ref<engine::ui::Button> nextButton;
-    engine::Ref<engine::ui::Button> previousButton;
-    engine::Ref<engine::ui::Text> characterName;
-    engine::Ref<engine::ui::Text> dialogueText;
-    engine::Ref<engine::ui::Image> dialogueImage;
+    engine::Ref<engine::Button> nextButton;
+    engine::Ref<engine::Button> previousButton;
+    engine::Ref<engine::Text> characterName;
+    engine::Ref<engine::Text> dialogueText;
+    engine::Ref<engine::Image> dialogueImage;
     // The answers A to D of grid 1 and of grid 2; each holds a text label.
     std::array<engine::Ref<engine::GameObject>, 4> choices1;
     std::array<engine::Ref<engine::GameObject>, 4> choices2;
-    engine::Ref<engine::ui::GridLayoutGroup> gridLayoutMain;
-    engine::Ref<engine::ui::GridLayoutGroup> gridLayout1;
-    engine::Ref<engine::ui::GridLayoutGroup> gridLayout2;
+    engine::Ref<engine::GridLayoutGroup> gridLayoutMain;
+    engine::Ref<engine::GridLayoutGroup> gridLayout1;
+    engine::Ref<engine::GridLayoutGroup> gridLayout2;
     engine::Color selectedColour{1, 0.8f, 0, 1};
     engine::Color normalChoiceColour = engine::Color::White();
 
@@ -68,7 +68,7 @@ public:
     bool WasNextClicked();
 
     // The answer's label in grid 1 or 2 (null when the answer has none).
-    engine::ui::Text* Label(int grid, int index) const;
+    engine::Text* Label(int grid, int index) const;
 
 protected:
     void Awake() override;

@@ -9,15 +9,15 @@ ENGINE_REGISTER_COMPONENT(StatementBox);
 
 namespace {
 
-void Show(engine::ui::Button* button, bool show) {
+void Show(engine::Button* button, bool show) {
     if (button) button->gameObject()->SetActive(show);
 }
 
 }  // namespace
 
 void StatementBox::Awake() {
-    if (previousButton) previousButton->onClick.AddListener([this] { OnPreviousClicked(); });
-    if (nextButton) nextButton->onClick.AddListener([this] { OnNextClicked(); });
+    if (previousButton) previousButton->onClick.AddListener(*this, [this] { OnPreviousClicked(); });
+    if (nextButton) nextButton->onClick.AddListener(*this, [this] { OnNextClicked(); });
 }
 
 void StatementBox::Start() {
@@ -35,7 +35,7 @@ void StatementBox::SetStatementData(std::string_view name, std::string_view stat
                                     const engine::Color& nameColour) {
     if (characterName) {
         characterName->SetText(std::string(name));
-        characterName->color = nameColour;
+        characterName->SetColor(nameColour);
     }
     if (dialogueText) dialogueText->SetText(std::string(statement));
     m_filledBeforeStart = true;

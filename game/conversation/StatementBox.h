@@ -8,17 +8,17 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
 
-namespace engine::ui {
+namespace engine {
 class Button;
 class Text;
-}  // namespace engine::ui
+}  // namespace engine
 
 class StatementBox : public engine::Component {
 public:
-    engine::Ref<engine::ui::Button> previousButton;
-    engine::Ref<engine::ui::Button> nextButton;
-    engine::Ref<engine::ui::Text> characterName;
-    engine::Ref<engine::ui::Text> dialogueText;
+    engine::Ref<engine::Button> previousButton;
+    engine::Ref<engine::Button> nextButton;
+    engine::Ref<engine::Text> characterName;
+    engine::Ref<engine::Text> dialogueText;
 
     // Set by a click, cleared by whoever acts on it.
     bool previousClicked = false;

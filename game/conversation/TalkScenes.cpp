@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/conversation/LoadTalkSceneXMLData.h"
 #include "game/conversation/NeighbourFields.h"
+#include "game/state/FontSizeManager.h"
 #include "game/state/Global.h"
 #include "game/state/SubsystemLinks.h"
 
@@ -248,6 +249,10 @@ void TalkScenes::ReadFile(const TextAsset& file, std::string_view label) {
     if (m_loadSceneData) m_loadSceneData->GeneralReadFromXML(file);
     engine::Log::Info("Level " + std::to_string(Global::CurrentLevelNumber()) + " " +
                       std::string(label) + " conversation data is loaded...");
+}
+
+void TalkScenes::CheckFontSize() {
+    FontSizeManager::checkFontSize(m_skin);
 }
 
 // ---- lifecycle --------------------------------------------------------------

@@ -27,7 +27,7 @@ void Deactivate(engine::Component* box) {
 
 }  // namespace
 
-void TextDisplayCanvas::Start() {
+void TextDisplayCanvas::Awake() {
     if (instance && instance.Get() != this) {
         // A later copy in a newly loaded scene: the first one stays.
         engine::Destroy(gameObject());

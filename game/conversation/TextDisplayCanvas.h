@@ -13,7 +13,7 @@
 class StatementBox;
 class MultiChoiceBox;
 class TooltipBox;
-namespace engine::ui {
+namespace engine {
 class Text;
 }
 
@@ -26,7 +26,7 @@ public:
     engine::Ref<StatementBox> largeStatementBox;
     engine::Ref<MultiChoiceBox> multiChoiceBox;
     engine::Ref<TooltipBox> toolTipBox;
-    engine::Ref<engine::ui::Text> title;
+    engine::Ref<engine::Text> title;
     // Carries the help overlay component `HelpCanvas`.
     engine::Ref<engine::GameObject> help;
     // Carries the cutscene panel component `CutSceneCanvas`.
@@ -61,5 +61,5 @@ public:
     void HideDialogue();
 
 protected:
-    void Start() override;
+    void Awake() override;
 };

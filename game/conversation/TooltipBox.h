@@ -7,13 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace engine::ui {
+namespace engine {
 class Text;
 }
 
 class TooltipBox : public engine::Component {
 public:
-    engine::Ref<engine::ui::Text> toolTipText;
+    engine::Ref<engine::Text> toolTipText;
     // A text was set since the box's last per-frame step.
     bool bTextSet = true;
 

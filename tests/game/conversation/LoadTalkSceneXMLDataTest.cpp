@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "game/conversation/LoadTalkSceneXMLData.h"
+#include "game/conversation/XMLConverter.h"
 #include "game/state/Global.h"
 #include "support/EngineFixture.h"
 
@@ -348,6 +349,35 @@ TEST_F(TalkSceneReaderTest, UnknownAndEmptyNamesMatchNothing) {
         EXPECT_EQ(reader->GetQuestionNum(name), 0);
         EXPECT_EQ(reader->GetNextSceneName(name), "");
     }
+}
+
+}  // namespace
+
+namespace {
+
+class XMLConverterTest : public testing_support::EngineTest {};
+
+TEST_F(XMLConverterTest, ListsEveryScenesStartAndWayBack) {
+    auto* converter = engine::GameObject::Create("Tools")->AddComponent<XMLConverter>();
+    const std::string longText = "  " + std::string(49, 'a') + "\xC3\xA9" + "tail  ";
+    converter->XMLslevel1 = {
+        "<t><scene><sceneName>One</sceneName><QuestionType>Riddle</QuestionType>"
+        "<object name='VoiceText'>" +
+            longText +
+            "</object>"
+            "<object name='PreviousbuttonExist'>yes</object>"
+            "<object name='PreviousSceneName'>TextZero</object></scene></t>",
+        std::nullopt,
+    };
+    engine::CapturedLog log;
+    converter->LoadLevel1();
+    ASSERT_EQ(converter->sceneObjects.size(), 1u);
+    const SceneObject& one = converter->sceneObjects[0];
+    EXPECT_EQ(one.sceneName, "One");
+    EXPECT_EQ(one.voiceText, std::string(49, 'a') + "\xC3\xA9");
+    EXPECT_TRUE(one.previousbuttonExist);
+    EXPECT_EQ(one.previousSceneName, "TextZero");
+    EXPECT_TRUE(log.Contains("There's no file asset to load."));
 }
 
 }  // namespace
