@@ -222,14 +222,14 @@ struct LateModule : engine::EngineModule {
     int frames = 0;
     void OnAfterUpdate() override { ++frames; }
 };
+// Input and UI modules plus two make four: the fifth outgrows the engine's
+// module list while it is being walked.
 struct Filler1 : engine::EngineModule {};
 struct Filler2 : engine::EngineModule {};
-struct Filler3 : engine::EngineModule {};
 
 TEST_F(PointerEventsTest, ClickHandlerMayBringUpANewModule) {
     engine().GetModule<Filler1>();
     engine().GetModule<Filler2>();
-    engine().GetModule<Filler3>();
     auto* r = Element("Start", {0, 0}, {100, 100});
     Add<Image>(r);
     auto* button = Add<Button>(r);
