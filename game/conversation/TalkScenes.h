@@ -9,6 +9,7 @@
 // scene record holds, so nothing is drawn until a component names a scene.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,10 @@
 #include "engine/gui/GuiSkin.h"
 
 class LoadTalkSceneXMLData;
-class StatementBox;
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
 
 class TalkScenes : public engine::Component {
 public:
@@ -75,10 +79,13 @@ public:
     int m_iQ9Score = 0;
 
     // ---- voice ----
-    // The voice clips of each level, by clip name.
-    std::array<std::vector<std::string>, 7> LevelAudioFileLists;
-    std::vector<std::string>& L1AudioFileList() { return LevelAudioFileLists[0]; }
+    using VoiceClip = std::shared_ptr<engine::AudioClip>;
+    // The voice clips of each level (scene data); a clip is found by its name.
+    std::vector<VoiceClip> L1AudioFileList, L2AudioFileList, L3AudioFileList, L4AudioFileList,
+        L5AudioFileList, L6AudioFileList, L7AudioFileList;
     float spatialBlend = 0.8f;
+    // The one source of every voice clip, on the runner's own object.
+    engine::Ref<engine::AudioSource> m_characterVoiceAS;
 
     // References the level's conversation files; reading them is the
     // enabling step's business.
@@ -86,7 +93,7 @@ public:
 
     static bool IsAutoTalkScene(std::string_view _currentSceneName);
     // The clip of the current level's list with that name, or none.
-    std::optional<std::string> GetCharacterVoiceFile(std::string_view _audioNameFromXML) const;
+    VoiceClip GetCharacterVoiceFile(std::string_view _audioNameFromXML) const;
     void PlayVoice(std::string_view _theSceneName, std::string_view _soundFileName);
     void PlayAutoTalkScenes(std::string_view _autoSceneName, float _eachConversationTime);
     void AutoConversationSceneSwitch();
@@ -120,7 +127,7 @@ private:
     void CheckFontSize();
     // The voice source on the runner's own object.
     void CreateVoiceSource();
-    void StartVoiceClip(const std::optional<std::string>& clip, const engine::GameObject* speaker);
+    void StartVoiceClip(const VoiceClip& clip, const engine::GameObject* speaker);
     void StopVoice();
     bool VoiceReachedEnd() const;
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -46,14 +48,41 @@ bool TalkScenes::IsAutoTalkScene(std::string_view _currentSceneName) {
     return _currentSceneName.starts_with("Auto");
 }
 
-std::optional<std::string> TalkScenes::GetCharacterVoiceFile(
-    std::string_view _audioNameFromXML) const {
+TalkScenes::VoiceClip TalkScenes::GetCharacterVoiceFile(std::string_view _audioNameFromXML) const {
+    const std::array<const std::vector<VoiceClip>*, 7> lists{
+        &L1AudioFileList, &L2AudioFileList, &L3AudioFileList, &L4AudioFileList,
+        &L5AudioFileList, &L6AudioFileList, &L7AudioFileList};
     const int level = Global::CurrentLevelNumber();
-    if (level < 1 || level > 7) return std::nullopt;
-    for (const std::string& clip : LevelAudioFileLists[level - 1]) {
-        if (clip == _audioNameFromXML) return clip;
+    if (level < 1 || level > 7) return nullptr;
+    for (const VoiceClip& clip : *lists[level - 1]) {
+        if (clip && clip->name() == _audioNameFromXML) return clip;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+void TalkScenes::CreateVoiceSource() {
+    m_characterVoiceAS = gameObject()->AddComponent<engine::AudioSource>();
+    // It plays only what a scene asks for.
+    m_characterVoiceAS->SetPlayOnAwake(false);
+}
+
+void TalkScenes::StartVoiceClip(const VoiceClip& clip, const engine::GameObject* speaker) {
+    engine::AudioSource* source = m_characterVoiceAS.Get();
+    if (!source) return;
+    source->SetClip(clip);
+    // The voice comes from where the speaker stands.
+    if (speaker) transform()->SetPosition(speaker->transform()->position());
+    source->SetSpatialBlend(spatialBlend);
+    if (clip) source->Play();
+}
+
+void TalkScenes::StopVoice() {
+    if (m_characterVoiceAS) m_characterVoiceAS->Stop();
+}
+
+bool TalkScenes::VoiceReachedEnd() const {
+    const engine::AudioSource* source = m_characterVoiceAS.Get();
+    return source && source->clip() && source->time() >= source->clip()->length();
 }
 
 void TalkScenes::Update() {
