@@ -67,9 +67,9 @@ struct CurlTransport::Transfer {
     }
 
     // Empty when the transfer is ready to run, else why it cannot.
-    std::string Configure(const HttpRequestSpec& spec) {
-        if (!IsToken(spec.method)) return "Invalid request method";
-        for (const HttpHeader& h : spec.headers) {
+    std::string Configure(const HttpRequestData& data) {
+        if (!IsToken(data.method)) return "Invalid request method";
+        for (const HttpHeader& h : data.headers) {
             // A line break would let a value smuggle in headers of its own.
             if (!IsToken(h.name) || HasLineBreak(h.value)) return "Invalid request header";
         }
@@ -77,7 +77,7 @@ struct CurlTransport::Transfer {
         if (!easy) return "Could not create a transfer";
 
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(easy, CURLOPT_URL, spec.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_URL, data.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -95,29 +95,29 @@ struct CurlTransport::Transfer {
             curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
             curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
         }
-        if (spec.timeoutSeconds > 0) {
+        if (data.timeoutSeconds > 0) {
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
-                             static_cast<long>(spec.timeoutSeconds * 1000));
+                             static_cast<long>(data.timeoutSeconds * 1000));
         }
 
-        requestBody = spec.body;
-        if (spec.method == "GET") {
+        requestBody = data.body;
+        if (data.method == "GET") {
             curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-        } else if (spec.method == "HEAD") {
+        } else if (data.method == "HEAD") {
             curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
         } else {
-            if (spec.method == "POST")
+            if (data.method == "POST")
                 curl_easy_setopt(easy, CURLOPT_POST, 1L);
             else
-                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, spec.method.c_str());
-            if (spec.method == "POST" || !requestBody.empty()) {
+                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, data.method.c_str());
+            if (data.method == "POST" || !requestBody.empty()) {
                 curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                                  static_cast<curl_off_t>(requestBody.size()));
                 curl_easy_setopt(easy, CURLOPT_POSTFIELDS, requestBody.data());
             }
         }
 
-        for (const HttpHeader& h : spec.headers) {
+        for (const HttpHeader& h : data.headers) {
             // "Name;" is how libcurl sends a header with an empty value.
             const std::string line = h.value.empty() ? h.name + ";" : h.name + ": " + h.value;
             headers = curl_slist_append(headers, line.c_str());
@@ -155,9 +155,9 @@ CurlTransport::~CurlTransport() {
     curl_multi_cleanup(m_multi);
 }
 
-void CurlTransport::Begin(TransferId id, const HttpRequestSpec& spec) {
+void CurlTransport::Begin(TransferId id, const HttpRequestData& data) {
     auto transfer = std::make_unique<Transfer>();
-    std::string refused = transfer->Configure(spec);
+    std::string refused = transfer->Configure(data);
     if (refused.empty() && curl_multi_add_handle(m_multi, transfer->easy) != CURLM_OK) {
         refused = "Could not start the transfer";
     }
@@ -198,11 +198,11 @@ std::vector<std::pair<TransferId, HttpResult>> CurlTransport::Poll() {
     return ended;
 }
 
-HttpResult CurlPerform(const HttpRequestSpec& spec, const std::atomic<bool>* abort) {
+HttpResult CurlPerform(const HttpRequestData& data, const std::atomic<bool>* abort) {
     GlobalInit();
     CurlTransport::Transfer transfer;
     transfer.abort = abort;
-    std::string refused = transfer.Configure(spec);
+    std::string refused = transfer.Configure(data);
     if (!refused.empty()) return HttpResult{0, {}, {}, std::move(refused)};
     return transfer.Result(curl_easy_perform(transfer.easy));
 }

@@ -23,7 +23,7 @@ public:
     CurlTransport(const CurlTransport&) = delete;
     CurlTransport& operator=(const CurlTransport&) = delete;
 
-    void Begin(TransferId id, const HttpRequestSpec& spec) override;
+    void Begin(TransferId id, const HttpRequestData& data) override;
     void Cancel(TransferId id) override;
     std::vector<std::pair<TransferId, HttpResult>> Poll() override;
     std::size_t runningCount() const override { return m_transfers.size(); }
@@ -39,6 +39,6 @@ private:
 
 // Runs one transfer to its end on this thread. Setting *abort makes it end
 // soon with the network error "Request aborted".
-HttpResult CurlPerform(const HttpRequestSpec& spec, const std::atomic<bool>* abort = nullptr);
+HttpResult CurlPerform(const HttpRequestData& data, const std::atomic<bool>* abort = nullptr);
 
 }  // namespace engine

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-std::shared_ptr<HttpRequest> Http::Send(HttpRequestSpec spec) {
-    return Engine::Current().GetModule<HttpModule>().Send(std::move(spec));
+std::shared_ptr<HttpRequest> Http::Send(HttpRequestData data) {
+    return Engine::Current().GetModule<HttpModule>().Send(std::move(data));
 }
 
 HttpModule::HttpModule() = default;
@@ -37,10 +37,10 @@ void HttpModule::SetTransport(std::shared_ptr<HttpTransport> transport) {
     m_transport = std::move(transport);
 }
 
-std::shared_ptr<HttpRequest> HttpModule::Send(HttpRequestSpec spec) {
-    auto request = std::make_shared<HttpRequest>(std::move(spec));
+std::shared_ptr<HttpRequest> HttpModule::Send(HttpRequestData data) {
+    auto request = std::make_shared<HttpRequest>(std::move(data));
     const TransferId id = m_nextId++;
-    transport().Begin(id, request->spec());
+    transport().Begin(id, request->data());
     m_running.push_back({id, request});
     return request;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // HTTP for game code.
 //
-//   m_request = Http::Send(HttpRequestSpec::Get(url));
+//   m_request = Http::Send(HttpRequestData::Get(url));
 //   co_await WaitUntilDone(m_request);
 //   if (m_request->error().empty()) Use(m_request->text());
 //
@@ -25,9 +25,9 @@ namespace engine {
 
 class Http {
 public:
-    static std::shared_ptr<HttpRequest> Send(HttpRequestSpec spec);
+    static std::shared_ptr<HttpRequest> Send(HttpRequestData data);
     static std::shared_ptr<HttpRequest> Get(std::string url) {
-        return Send(HttpRequestSpec::Get(std::move(url)));
+        return Send(HttpRequestData::Get(std::move(url)));
     }
 };
 
@@ -36,7 +36,7 @@ public:
     HttpModule();
     ~HttpModule() override;
 
-    std::shared_ptr<HttpRequest> Send(HttpRequestSpec spec);
+    std::shared_ptr<HttpRequest> Send(HttpRequestData data);
     // Replaces the transport (tests install a ScriptedTransport); transfers
     // running on the old one are abandoned and end as network failures.
     void SetTransport(std::shared_ptr<HttpTransport> transport);

@@ -91,22 +91,22 @@ std::string_view HttpReasonPhrase(long status) {
     }
 }
 
-HttpRequestSpec HttpRequestSpec::Get(std::string url) {
-    HttpRequestSpec spec;
-    spec.url = std::move(url);
-    return spec;
+HttpRequestData HttpRequestData::Get(std::string url) {
+    HttpRequestData data;
+    data.url = std::move(url);
+    return data;
 }
 
-HttpRequestSpec HttpRequestSpec::Post(std::string url, std::string body, std::string contentType) {
-    HttpRequestSpec spec;
-    spec.method = "POST";
-    spec.url = std::move(url);
-    spec.body = std::move(body);
-    spec.headers.push_back({"Content-Type", std::move(contentType)});
-    return spec;
+HttpRequestData HttpRequestData::Post(std::string url, std::string body, std::string contentType) {
+    HttpRequestData data;
+    data.method = "POST";
+    data.url = std::move(url);
+    data.body = std::move(body);
+    data.headers.push_back({"Content-Type", std::move(contentType)});
+    return data;
 }
 
-HttpRequestSpec HttpRequestSpec::PostForm(
+HttpRequestData HttpRequestData::PostForm(
     std::string url, const std::vector<std::pair<std::string, std::string>>& fields) {
     std::string body;
     for (const auto& [name, value] : fields) {
@@ -118,32 +118,32 @@ HttpRequestSpec HttpRequestSpec::PostForm(
     return Post(std::move(url), std::move(body), "application/x-www-form-urlencoded");
 }
 
-HttpRequestSpec HttpRequestSpec::Patch(std::string url, std::string body, std::string contentType) {
-    HttpRequestSpec spec = Post(std::move(url), std::move(body), std::move(contentType));
-    spec.method = "PATCH";
-    return spec;
+HttpRequestData HttpRequestData::Patch(std::string url, std::string body, std::string contentType) {
+    HttpRequestData data = Post(std::move(url), std::move(body), std::move(contentType));
+    data.method = "PATCH";
+    return data;
 }
 
-HttpRequestSpec& HttpRequestSpec::WithHeader(std::string name, std::string value) {
+HttpRequestData& HttpRequestData::WithHeader(std::string name, std::string value) {
     // A header set twice keeps the later value, as a caller setting it expects.
     std::erase_if(headers, [&](const HttpHeader& h) { return SameName(h.name, name); });
     headers.push_back({std::move(name), std::move(value)});
     return *this;
 }
 
-HttpRequestSpec& HttpRequestSpec::WithTimeout(float seconds) {
+HttpRequestData& HttpRequestData::WithTimeout(float seconds) {
     timeoutSeconds = seconds;
     return *this;
 }
 
-std::string HttpRequestSpec::Header(std::string_view name) const {
+std::string HttpRequestData::Header(std::string_view name) const {
     for (const HttpHeader& h : headers) {
         if (SameName(h.name, name)) return h.value;
     }
     return {};
 }
 
-HttpRequest::HttpRequest(HttpRequestSpec spec) : m_spec(std::move(spec)) {}
+HttpRequest::HttpRequest(HttpRequestData data) : m_data(std::move(data)) {}
 
 void HttpRequest::Release() {
     m_released = true;

@@ -27,9 +27,9 @@ struct HttpHeader {
 };
 
 // What a request sends. Build one with the makers, adjust it, then send it:
-//   Http::Send(HttpRequestSpec::Post(url, body, "application/json").WithHeader("Accept",
+//   Http::Send(HttpRequestData::Post(url, body, "application/json").WithHeader("Accept",
 //   "application/json"));
-struct HttpRequestSpec {
+struct HttpRequestData {
     std::string method = "GET";
     std::string url;
     std::vector<HttpHeader> headers;
@@ -37,16 +37,16 @@ struct HttpRequestSpec {
     // Whole transfer, seconds; 0 leaves it to the transport's connect limit.
     float timeoutSeconds = 0;
 
-    static HttpRequestSpec Get(std::string url);
+    static HttpRequestData Get(std::string url);
     // A raw body (UTF-8 text as it is) with its content type.
-    static HttpRequestSpec Post(std::string url, std::string body, std::string contentType);
+    static HttpRequestData Post(std::string url, std::string body, std::string contentType);
     // Fields sent URL-encoded as "application/x-www-form-urlencoded".
-    static HttpRequestSpec PostForm(std::string url,
+    static HttpRequestData PostForm(std::string url,
                                     const std::vector<std::pair<std::string, std::string>>& fields);
-    static HttpRequestSpec Patch(std::string url, std::string body, std::string contentType);
+    static HttpRequestData Patch(std::string url, std::string body, std::string contentType);
 
-    HttpRequestSpec& WithHeader(std::string name, std::string value);
-    HttpRequestSpec& WithTimeout(float seconds);
+    HttpRequestData& WithHeader(std::string name, std::string value);
+    HttpRequestData& WithTimeout(float seconds);
     // The value of a header (names compare without case), empty when absent.
     std::string Header(std::string_view name) const;
 };
@@ -61,15 +61,15 @@ struct HttpResult {
 
 class HttpRequest final : public AsyncOperation {
 public:
-    explicit HttpRequest(HttpRequestSpec spec);
+    explicit HttpRequest(HttpRequestData data);
 
     bool isDone() const { return m_done; }
     const std::string& error() const { return m_error; }
     long responseCode() const { return m_status; }
     const std::string& text() const { return m_text; }
-    const std::string& url() const { return m_spec.url; }
-    const std::string& method() const { return m_spec.method; }
-    const HttpRequestSpec& spec() const { return m_spec; }
+    const std::string& url() const { return m_data.url; }
+    const std::string& method() const { return m_data.method; }
+    const HttpRequestData& data() const { return m_data; }
 
     // Abandons the transfer if it still runs (the request then reads as done
     // with the error "Request aborted") and frees the response.
@@ -82,7 +82,7 @@ public:
     void Finish(const HttpResult& result);
 
 private:
-    HttpRequestSpec m_spec;
+    HttpRequestData m_data;
     bool m_done = false;
     bool m_released = false;
     long m_status = 0;

@@ -18,7 +18,7 @@ public:
     virtual ~HttpTransport() = default;
     // Starts a transfer. Even a transfer that cannot start (a malformed
     // address) ends through Poll, never here.
-    virtual void Begin(TransferId id, const HttpRequestSpec& spec) = 0;
+    virtual void Begin(TransferId id, const HttpRequestData& data) = 0;
     // Abandons a running transfer; Poll will not report it.
     virtual void Cancel(TransferId id) = 0;
     // Moves the running transfers on as far as they go without waiting and

@@ -73,16 +73,16 @@ std::vector<SentRequest> ScriptedTransport::SentTo(std::string_view method,
     return out;
 }
 
-void ScriptedTransport::Begin(TransferId id, const HttpRequestSpec& spec) {
-    m_sent.push_back({spec.method, spec.url, spec.headers, spec.body, spec.timeoutSeconds});
+void ScriptedTransport::Begin(TransferId id, const HttpRequestData& data) {
+    m_sent.push_back({data.method, data.url, data.headers, data.body, data.timeoutSeconds});
 
     Pending pending{id, 0, {}};
     auto rule = std::find_if(m_rules.rbegin(), m_rules.rend(), [&](const Rule& r) {
-        return r.method == spec.method && Matches(r.pattern, spec.url);
+        return r.method == data.method && Matches(r.pattern, data.url);
     });
     if (rule == m_rules.rend()) {
         // The address stays out of the message: it may carry a token.
-        pending.result.networkError = "No scripted reply for " + spec.method;
+        pending.result.networkError = "No scripted reply for " + data.method;
     } else {
         const ScriptedReply reply = rule->replies.front();
         if (rule->replies.size() > 1) rule->replies.pop_front();

@@ -54,7 +54,7 @@ public:
     std::vector<SentRequest> SentTo(std::string_view method, std::string_view urlPattern) const;
     void ClearSent() { m_sent.clear(); }
 
-    void Begin(TransferId id, const HttpRequestSpec& spec) override;
+    void Begin(TransferId id, const HttpRequestData& data) override;
     void Cancel(TransferId id) override;
     std::vector<std::pair<TransferId, HttpResult>> Poll() override;
     std::size_t runningCount() const override { return m_pending.size(); }

@@ -16,6 +16,8 @@
 // After the move each collider it touched is reported once to the
 // ControllerHitHandler components of its object (PhysicsHandlers.h).
 // Colliders of its own object and its children are not collided with.
+// The capsule stays upright and keeps its size whatever its object's rotation
+// and scale; its centre is an offset from the object's position.
 
 #include <cstdint>
 

@@ -61,7 +61,8 @@ public:
 // The pointer over colliders, seen through the main camera once per frame
 // after the physics steps (see PointerEvents.h). The collider under the
 // pointer is the first hit of the pointer's ray on the default ray cast
-// layers, up to the camera's far plane. In a frame, in this order:
+// layers, up to the camera's far plane, with triggers counting as they do in
+// any query (Physics.h). In a frame, in this order:
 //   exit   to the object the pointer has left
 //   enter  to the object the pointer has come onto
 //   over   to the object under the pointer, every frame (the entering one too)

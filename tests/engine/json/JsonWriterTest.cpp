@@ -81,10 +81,17 @@ TEST(JsonWriterTest, NumbersUseTheirFixedForms) {
     for (const Case& c : cases) EXPECT_EQ(WriteJson(c.value), c.text);
 }
 
+// German number punctuation for the streams, as the C library's de_DE has.
+struct CommaNumpunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 TEST(JsonWriterLocaleTest, NumbersUseAPointInACommaLocale) {
     ::setenv("LOCPATH", TEST_LOCALE_DIR, 1);
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the test locale was not compiled";
-    std::locale::global(std::locale("de_DE.UTF-8"));
+    std::locale::global(std::locale(std::locale::classic(), new CommaNumpunct));
     // The locale is in force: the C library and the streams write commas now.
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%.1f", 0.5);

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 using engine::Http;
 using engine::HttpModule;
 using engine::HttpRequest;
-using engine::HttpRequestSpec;
+using engine::HttpRequestData;
 using testing_support::LoopbackReply;
 using testing_support::LoopbackServer;
 
@@ -36,7 +36,7 @@ protected:
 TEST_F(HttpLoopbackTest, GetArrivesWithItsHeadersAndReturnsTheBody) {
     m_server.Reply("GET", "/Character", {200, R"({"Character":{}})", "application/json"});
 
-    auto request = Http::Send(HttpRequestSpec::Get(m_server.Url("/Character?sid=tok123"))
+    auto request = Http::Send(HttpRequestData::Get(m_server.Url("/Character?sid=tok123"))
                                   .WithHeader("Authorization", "Bearer key-1")
                                   .WithHeader("X-Authorization-Firebase", "Bearer id-2"));
     ASSERT_TRUE(Finish(request));
@@ -58,7 +58,7 @@ TEST_F(HttpLoopbackTest, PostArrivesByteForByteWithItsContentType) {
     const std::string body = R"({"username":"Zoë \"Z\"","password": "p\\ä😀"})";
 
     auto request = Http::Send(
-        HttpRequestSpec::Post(m_server.Url("/api/appuser/token"), body, "application/json")
+        HttpRequestData::Post(m_server.Url("/api/appuser/token"), body, "application/json")
             .WithHeader("Accept", "application/json"));
     ASSERT_TRUE(Finish(request));
 
@@ -75,7 +75,7 @@ TEST_F(HttpLoopbackTest, FormPostArrivesUrlEncoded) {
     m_server.Reply("POST", "/v1/accounts:signInWithCustomToken", {200, "{}"});
 
     auto request = Http::Send(
-        HttpRequestSpec::PostForm(m_server.Url("/v1/accounts:signInWithCustomToken?key=k"),
+        HttpRequestData::PostForm(m_server.Url("/v1/accounts:signInWithCustomToken?key=k"),
                                   {{"token", "a b&c=d+e/é"}, {"returnSecureToken", "1"}}));
     ASSERT_TRUE(Finish(request));
 
@@ -96,7 +96,7 @@ TEST_F(HttpLoopbackTest, ErrorStatusGivesTheStatusLineAndKeepsTheBody) {
         SCOPED_TRACE(c.status);
         m_server.Reply("POST", "/api/appuser/register", {c.status, "Username already taken"});
         auto request = Http::Send(
-            HttpRequestSpec::Post(m_server.Url("/api/appuser/register"), "{}", "application/json"));
+            HttpRequestData::Post(m_server.Url("/api/appuser/register"), "{}", "application/json"));
         ASSERT_TRUE(Finish(request));
         EXPECT_EQ(request->error(), c.statusLine);
         EXPECT_EQ(request->responseCode(), c.status);
@@ -119,7 +119,7 @@ TEST_F(HttpLoopbackTest, TimeoutGivesANetworkError) {
     m_server.Reply("GET", "/slow", {200, "late", "text/plain", 3s});
     const auto start = std::chrono::steady_clock::now();
 
-    auto request = Http::Send(HttpRequestSpec::Get(m_server.Url("/slow")).WithTimeout(0.3f));
+    auto request = Http::Send(HttpRequestData::Get(m_server.Url("/slow")).WithTimeout(0.3f));
     ASSERT_TRUE(Finish(request));
 
     EXPECT_NE(request->error().find("timed out"), std::string::npos) << request->error();
@@ -174,12 +174,13 @@ TEST_F(HttpLoopbackTest, RedirectToAnotherSchemeIsNotFollowed) {
                    {302, "", "text/plain", {}, {{"Location", "file:///etc/passwd"}}});
     auto request = Http::Get(m_server.Url("/moved"));
     ASSERT_TRUE(Finish(request));
-    EXPECT_NE(request->error(), "");
+    EXPECT_NE(request->error().find("\"file\" not supported"), std::string::npos)
+        << request->error();
     EXPECT_EQ(request->text().find("root:"), std::string::npos);
 }
 
 TEST_F(HttpLoopbackTest, HeaderWithALineBreakIsRefusedUnsent) {
-    auto request = Http::Send(HttpRequestSpec::Get(m_server.Url("/x"))
+    auto request = Http::Send(HttpRequestData::Get(m_server.Url("/x"))
                                   .WithHeader("Authorization", "Bearer a\r\nX-Admin: 1"));
     ASSERT_TRUE(Finish(request));
     EXPECT_EQ(request->error(), "Invalid request header");

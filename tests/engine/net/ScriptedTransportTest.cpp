@@ -12,7 +12,7 @@ namespace {
 
 using engine::Http;
 using engine::HttpModule;
-using engine::HttpRequestSpec;
+using engine::HttpRequestData;
 using engine::ScriptedReply;
 using engine::ScriptedTransport;
 
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(ScriptedTransportTest, LogsEachRequestAsSent) {
-    Http::Send(HttpRequestSpec::Post("https://svc.test/event?sid=T", R"({"userEvent":{}})",
+    Http::Send(HttpRequestData::Post("https://svc.test/event?sid=T", R"({"userEvent":{}})",
                                      "application/json")
                    .WithHeader("Accept", "application/json")
                    .WithTimeout(5));
@@ -52,7 +52,7 @@ TEST_F(ScriptedTransportTest, RepliesByMethodAndPatternNewestRuleFirst) {
     auto specific = Http::Get("https://svc.test/UserResponse?sid=T");
     auto general = Http::Get("https://svc.test/Character?sid=T");
     auto post = Http::Send(
-        HttpRequestSpec::Post("https://svc.test/UserResponse?sid=T", "{}", "application/json"));
+        HttpRequestData::Post("https://svc.test/UserResponse?sid=T", "{}", "application/json"));
     auto unmatched = Http::Get("https://other.test/?token=SECRET");
     Step();
 
