@@ -5,6 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/RefList.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -12,25 +13,8 @@ namespace engine {
 namespace {
 
 template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T& item) {
-    for (const auto& r : list) {
-        if (r.Get() == &item) return;
-    }
-    list.emplace_back(&item);
-}
-
-template <class T>
-void RemoveItem(std::vector<Ref<T>>& list, T& item) {
-    std::erase_if(list, [&item](const Ref<T>& r) { return r.Get() == &item || r.IsEmpty(); });
-}
-
-template <class T>
 void AdvanceAll(const std::vector<Ref<T>>& list, float dt) {
-    std::vector<T*> live;
-    for (const auto& r : list) {
-        if (T* item = r.Get(); item && item->isActiveAndEnabled()) live.push_back(item);
-    }
-    for (T* item : live) item->Advance(dt);
+    for (T* item : Live(list)) item->Advance(dt);
 }
 
 }  // namespace

@@ -6,36 +6,10 @@
 #include "engine/camera/CameraRigDriver.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/RefList.h"
 #include "engine/core/Time.h"
 
 namespace engine {
-
-namespace {
-
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T& item) {
-    for (const auto& r : list) {
-        if (r.Get() == &item) return;
-    }
-    list.emplace_back(&item);
-}
-
-template <class T>
-void RemoveItem(std::vector<Ref<T>>& list, T& item) {
-    std::erase_if(list, [&item](const Ref<T>& r) { return r.Get() == &item || r.IsEmpty(); });
-}
-
-template <class T>
-std::vector<T*> Live(const std::vector<Ref<T>>& list) {
-    std::vector<T*> out;
-    for (const auto& r : list) {
-        T* item = r.Get();
-        if (item && item->isActiveAndEnabled()) out.push_back(item);
-    }
-    return out;
-}
-
-}  // namespace
 
 CameraSystem& CameraSystem::Get() {
     return Engine::Current().GetModule<CameraSystem>();

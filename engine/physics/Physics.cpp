@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -55,6 +56,21 @@ void Physics::SetQueriesHitTriggers(bool hit) {
 void PointerEvents::SetProvider(Provider provider) {
     PhysicsWorld::Get().pointerProvider = std::move(provider);
 }
+PointerSample PointerEvents::FromInput() {
+    PointerSample sample;
+    if (Input::touchCount() > 0) {
+        const Touch touch = Input::GetTouch(0);
+        sample.position = touch.position;
+        sample.pressedThisFrame = touch.phase == TouchPhase::Began;
+        return sample;
+    }
+    const Vector3 mouse = Input::mousePosition();
+    sample.position = {mouse.x, mouse.y};
+    sample.pressedThisFrame = Input::GetMouseButtonDown(0);
+    sample.present = Input::mousePresent();
+    return sample;
+}
+
 void PointerEvents::ClearProvider() {
     PhysicsWorld::Get().pointerProvider = nullptr;
 }

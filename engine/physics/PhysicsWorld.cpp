@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/RefList.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,19 +13,6 @@
 namespace engine {
 
 namespace {
-
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T& item) {
-    for (const auto& r : list) {
-        if (r.Get() == &item) return;
-    }
-    list.emplace_back(&item);
-}
-
-template <class T>
-void RemoveItem(std::vector<Ref<T>>& list, T& item) {
-    std::erase_if(list, [&item](const Ref<T>& r) { return r.Get() == &item || r.IsEmpty(); });
-}
 
 // Only a moving collider senses triggers: two still ones never meet.
 bool IsMoving(const Collider& c) {

@@ -46,7 +46,7 @@ public:
 
     Vector3 gravity{0.f, -9.81f, 0.f};
     bool queriesHitTriggers = true;
-    PointerEvents::Provider pointerProvider;
+    PointerEvents::Provider pointerProvider = &PointerEvents::FromInput;
 
     // Calls `call` on every Handler component of the object (see
     // PhysicsHandlers.h for who receives what).

@@ -1,8 +1,8 @@
 #pragma once
 // Where the pointer is and whether its primary button went down, for the
-// pointer events on colliders. Physics does not read input itself: the
-// engine's input wiring (or a test) installs a provider, asked once per frame.
-// Without a provider there is no pointer, and nothing is under it.
+// pointer events on colliders, asked once per frame. By default it is the
+// player's input (the first touch, else the mouse); a test may install its
+// own provider. Without a provider there is no pointer, and nothing is under it.
 
 #include <functional>
 
@@ -22,6 +22,8 @@ public:
 
     static void SetProvider(Provider provider);
     static void ClearProvider();
+    // The player's input: the first touch while there is one, else the mouse.
+    static PointerSample FromInput();
 };
 
 }  // namespace engine

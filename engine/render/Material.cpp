@@ -1,6 +1,6 @@
 #include "engine/render/Material.h"
 
-#include "engine/render/Texture.h"
+#include "engine/core/Texture.h"
 
 namespace engine {
 

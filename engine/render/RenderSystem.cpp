@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Texture.h"
+#include "engine/core/Texture.h"
 
 namespace engine {
 

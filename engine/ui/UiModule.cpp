@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/RefList.h"
 #include "engine/input/InputModule.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -12,17 +13,6 @@
 namespace engine {
 
 namespace {
-
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
-    std::erase_if(list, [](const Ref<T>& r) { return r.IsEmpty(); });
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.emplace_back(item);
-}
-
-template <class T>
-void Remove(std::vector<Ref<T>>& list, T* item) {
-    std::erase_if(list, [item](const Ref<T>& r) { return r.IsEmpty() || r.Get() == item; });
-}
 
 int HierarchyDepth(const Transform* t) {
     int d = 0;
@@ -38,16 +28,16 @@ UiModule::UiModule() {
 }
 
 void UiModule::AddCanvas(Canvas* canvas) {
-    AddOnce(m_canvases, canvas);
+    AddOnce(m_canvases, *canvas);
 }
 void UiModule::RemoveCanvas(Canvas* canvas) {
-    Remove(m_canvases, canvas);
+    RemoveItem(m_canvases, *canvas);
 }
 void UiModule::AddGrid(GridLayoutGroup* grid) {
-    AddOnce(m_grids, grid);
+    AddOnce(m_grids, *grid);
 }
 void UiModule::RemoveGrid(GridLayoutGroup* grid) {
-    Remove(m_grids, grid);
+    RemoveItem(m_grids, *grid);
 }
 
 void UiModule::FitCanvases() {

@@ -7,6 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/gui/Gui.h"
+#include "engine/input/Input.h"
+#include "game/state/FontSizeManager.h"
 #include "game/state/SubsystemLinks.h"
 
 ENGINE_REGISTER_COMPONENT(Global);
@@ -240,6 +243,41 @@ void Global::resetAllValues() {
     questionName = DefaultQuestionNames();
 }
 
+void Global::keyCheck() {
+    using engine::Input;
+    using engine::KeyCode;
+    struct Choice {
+        KeyCode digit, letter;
+        const char* value;
+    };
+    static const Choice choices[] = {{KeyCode::Alpha1, KeyCode::A, "A"},
+                                     {KeyCode::Alpha2, KeyCode::B, "B"},
+                                     {KeyCode::Alpha3, KeyCode::C, "C"},
+                                     {KeyCode::Alpha4, KeyCode::D, "D"}};
+    multiChoice.clear();
+    for (const Choice& c : choices) {
+        if (Input::GetKeyDown(c.digit) || Input::GetKeyDown(c.letter)) {
+            multiChoice = c.value;
+            break;
+        }
+    }
+    if (Input::GetKeyDown(KeyCode::RightArrow))
+        arrowKey = "right";
+    else if (Input::GetKeyDown(KeyCode::LeftArrow))
+        arrowKey = "left";
+    else
+        arrowKey.clear();
+}
+
+std::string Global::doTextFieldCheck(std::string_view controlName, std::string_view currentText,
+                                     const engine::Rect& rect, std::string_view placeholder,
+                                     int maxLength) {
+    if (engine::Gui::GetNameOfFocusedControl() == controlName && currentText == placeholder) {
+        return engine::Gui::TextField(rect, "", maxLength);
+    }
+    return std::string(currentText);
+}
+
 void Global::checkNPC() {
     engine::Log::Info("CurrentInteractNPC: " + CurrentInteractNPC());
     const std::string interactObject = StateHooks::terminateTalkSceneInteractObject
@@ -260,6 +298,7 @@ void Global::Awake() {
     const float w = float(engine::Screen::width());
     const float h = float(engine::Screen::height());
     DPI_Factor = std::sqrt(w * w + h * h) / 1280.f;
+    FontSizeManager::checkFontSize(m_skin);
     debugControls = std::vector<std::string>(10);
 }
 
@@ -274,5 +313,10 @@ void Global::Start() {
 
 void Global::Update() {
     if (instanceRef.Get() != this) return;
+    keyCheck();
     if (TestingOnline) checkNPC();
+    // A pick-up that the give step starts is first looked at in the next frame.
+    const bool takingWasRunning = m_gObjectTakingStart;
+    if (m_gObjectStartGivingAway) GiveAwayStep();
+    if (takingWasRunning && m_gObjectTakingStart) TakingStep();
 }

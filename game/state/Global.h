@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
+#include "engine/gui/GuiSkin.h"
 
 class Global : public engine::Component {
 public:
@@ -161,6 +162,13 @@ public:
     static void resetAllValues();
     static void keyCheck();
     static void checkNPC();
+    // While the focused control is `controlName` and its text still is the
+    // placeholder, draws an empty text field there and returns what it
+    // yields; otherwise returns `currentText` and draws nothing.
+    static std::string doTextFieldCheck(std::string_view controlName, std::string_view currentText,
+                                        const engine::Rect& rect,
+                                        std::string_view placeholder = "Click here to enter text",
+                                        int maxLength = 32);
 
     // ---- scene queries ----
     // The player object "Boy" or "Girl"; binds the main camera to it.
@@ -188,6 +196,13 @@ public:
                                   std::string_view objectName);
     static void NPCPickUpObject(std::string_view receiverName, std::string_view pickAnimation,
                                 std::string_view objectName);
+
+    // The immediate-mode skin given in the scene; the wake scales its fonts.
+    engine::GuiSkinPtr m_skin;
+
+    // Before every reader, so that a key press is seen in the frame in which
+    // the key went down whatever the readers' order.
+    int ExecutionOrder() const override { return -1000; }
 
 protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
+#include "engine/input/InputDriver.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsHandlers.h"
@@ -104,6 +105,21 @@ TEST_F(PointerEventsTest, NothingIsUnderThePointerWithoutAProviderOrAMainCamera)
     PointerEvents::ClearProvider();
     Step();
     EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PointerEventsTest, ByDefaultThePlayersTouchOrMouseIsThePointer) {
+    PointerEvents::SetProvider(&PointerEvents::FromInput);
+    auto screenOf = [this](GameObject* go) {
+        const Vector3 s = camera->WorldToScreenPoint(go->transform()->position());
+        return Vector2(s.x, s.y);
+    };
+    InputDriver::PressMouse(screenOf(gem));
+    Step();
+    EXPECT_EQ((Log{"Gem4 enter", "Gem4 over", "Gem4 down"}), Take());
+    InputDriver::ReleaseMouse(screenOf(gem));
+    InputDriver::BeginTouch(1, screenOf(eagle));  // a touch wins over the mouse
+    Step();
+    EXPECT_EQ((Log{"Gem4 exit", "Eagle enter", "Eagle over", "Eagle down"}), Take());
 }
 
 }  // namespace

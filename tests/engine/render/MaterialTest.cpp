@@ -3,7 +3,7 @@
 #include "engine/math/MathHelpers.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
+#include "engine/core/Texture.h"
 #include "support/EngineFixture.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include "engine/render/Cursor.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenOverlays.h"
-#include "engine/render/Texture.h"
+#include "engine/core/Texture.h"
 #include "support/EngineFixture.h"
 
 namespace engine {

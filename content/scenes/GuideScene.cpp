@@ -1,0 +1,17 @@
+// The guide scene (build index 1). For now it only holds the "Global" object
+// that starts the game's state; the guide, the login screen and the rest of
+// the scene join it as they are made.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/state/Global.h"
+
+namespace {
+
+const bool s_registered = [] {
+    engine::SceneRegistry::Register(
+        "GuideScene", [] { engine::GameObject::Create("Global")->AddComponent<Global>(); });
+    return true;
+}();
+
+}  // namespace

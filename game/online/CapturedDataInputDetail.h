@@ -1,0 +1,53 @@
+#pragma once
+// Helpers that the client's operations share: the request conventions, the
+// shapes of log lines that must not carry secrets or player texts, and
+// small text routines.
+
+#include <string>
+#include <string_view>
+
+#include "game/online/CapturedDataInput.h"
+
+namespace captured_data_input {
+
+using Request = CapturedDataInput::Request;
+
+// A GET with no headers and no body.
+Request Get(const std::string& address);
+// A POST of a UTF-8 JSON body with "Content-Type" = "application/json",
+// and "Accept" = "application/json" as well when asked.
+Request PostJson(const std::string& address, const std::string& body, bool acceptJson = false);
+
+// Done, and with or without an error text.
+bool Succeeded(const Request& request);
+bool FailedRequest(const Request& request);
+// The server answered with an HTTP error status (it was reached).
+bool RejectedByServer(const Request& request);
+std::string ErrorText(const Request& request);
+std::string ReplyText(const Request& request);
+
+// Some network reachability, by carrier or by local network.
+bool Reachable();
+
+// The config address of a login reply: the reply is a one-element JSON array
+// holding the address; a reply that is not such an array is taken apart as
+// text, dropping every "[\"" and "\"]".
+std::string BareReply(std::string_view reply);
+
+// A value that must not reach the log (config address, tokens, addresses
+// with "?sid="), as its log lines show it.
+std::string Redacted(std::string_view value);
+// A body or reply as its log lines show it: questionnaire answers, progress
+// records and notebook texts by length only, everything else as it is.
+std::string Loggable(std::string_view text);
+
+// The failed-requests file: appends one body as a line; logs every line of
+// the file with the sender's tag in front (bodies that carry player texts by
+// length only).
+void AppendFailedRequestTo(const std::string& fileName, const std::string& body);
+void LogFailedFileLines(const std::string& fileName, const std::string& lineTag, bool asWarning);
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+bool Contains(std::string_view text, std::string_view part);
+
+}  // namespace captured_data_input

@@ -1,0 +1,236 @@
+// The progress record: level, save point, questionnaire scores and, at the
+// end of a level, the notebook of every level up to the current one. A save
+// always leaves the record as the stored copy that an offline start reads,
+// and queues it when it cannot be posted.
+
+#include <array>
+#include <memory>
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonText.h"
+#include "engine/json/JsonWriter.h"
+#include "game/online/CapturedDataInput.h"
+#include "game/online/CapturedDataInputDetail.h"
+#include "game/state/Global.h"
+
+using engine::Log;
+using engine::Prefs;
+using namespace captured_data_input;
+
+namespace {
+
+constexpr const char* kUserResponsePrefs = "userresponse_playerprefs";
+constexpr const char* kFileLineTag = "<FAILED STRING IN FILE>";
+
+// The notebook blocks that each level's page fills, in block order.
+const std::vector<int>& BlocksOfLevel(int level) {
+    static const std::array<std::vector<int>, 8> kBlocks{{
+        {},
+        {0, 1},
+        {2, 3},
+        {4, 5, 6},
+        {7, 8, 9},
+        {10, 11},
+        {12, 13, 14},
+        {15},
+    }};
+    return kBlocks[static_cast<std::size_t>((level >= 1 && level <= 7) ? level : 0)];
+}
+
+std::string WithoutDoubleQuotes(std::string text) {
+    std::erase(text, '"');
+    return text;
+}
+
+bool IsLeftOut(const std::string& entry) {
+    return entry.empty() || entry == " ";
+}
+
+// Marks a save as running for the saving icon; the first save to end clears
+// it, also one whose sequence is stopped midway.
+struct SavingIcon {
+    SavingIcon() { Global::toggleGUI = true; }
+    ~SavingIcon() { Global::toggleGUI = false; }
+    SavingIcon(const SavingIcon&) = delete;
+    SavingIcon& operator=(const SavingIcon&) = delete;
+};
+
+void StoreAndQueue(const std::string& fileName, const std::string& body, bool asWarning) {
+    Prefs::SetString(kUserResponsePrefs, body);
+    AppendFailedRequestTo(fileName, body);
+    LogFailedFileLines(fileName, kFileLineTag, asWarning);
+}
+
+}  // namespace
+
+void CapturedDataInput::SaveToServer(bool /*first*/, bool logSave, std::string savePoint,
+                                     bool newNotebookPage) {
+    Log::Info("trigger save point saving.");
+    const auto& s = Global::userFeedBackScore;
+    const std::string feedback = "[" + std::to_string(s[0]) + ", " + std::to_string(s[1]) + ", " +
+                                 std::to_string(s[2]) + "]";
+    if (logSave) {
+        StartSequence(
+            SavePointEventToServer_NewJsonSchema(5, Global::CurrentLevelNumber(), savePoint));
+    }
+    StartSequence(
+        SaveOnServerOrLocal(Global::CurrentLevelNumber(), feedback, savePoint, newNotebookPage));
+}
+
+bool CapturedDataInput::ShouldIncludeNotebook(bool newNotebookPage) const {
+    // Blocks of earlier levels that could not be read are never sent in
+    // place of the service's notebook.
+    if (newNotebookPage) return true;
+    return lastNotebookRead == NotebookRead::FoundNone && Global::lastLevelNoteBookData.empty();
+}
+
+std::string CapturedDataInput::savePointURL_NewJsonSchema(int level,
+                                                          const std::string& /*feedback*/,
+                                                          const std::string& savePoint,
+                                                          bool newNotebookPage, bool /*send*/) {
+    const auto& s = Global::userFeedBackScore;
+    std::string text = "{\"UserResponse\":{\"LevelNumber\":" + std::to_string(level) +
+                       ",\"SavePoint\":" + engine::QuoteJsonString(savePoint) +
+                       ", \"FeedBackScore\":[" + std::to_string(s[0]) + ", " +
+                       std::to_string(s[1]) + ", " + std::to_string(s[2]) + "]";
+    const bool earlierBlocksUnknown = level > 1 && lastNotebookRead == NotebookRead::Failed;
+    if (ShouldIncludeNotebook(newNotebookPage) && !earlierBlocksUnknown) {
+        text += ", " + FullNotebookString(level);
+    } else if (newNotebookPage) {
+        Log::Warning("<NOTEBOOK> the earlier notebook could not be read; saving without it");
+    }
+    text = RemoveDoubleCommas(AddCorrectNumberOfClosingBrackes(std::move(text)));
+    if (!engine::ParseJson(text)) Log::Error("JSON parsing error!!!:" + Loggable(text));
+    Log::Info("processDataString: " + Loggable(text));
+    return text;
+}
+
+std::string CapturedDataInput::FullNotebookString(int level) {
+    if (level < 1) return "\"NoteBook\":[]";
+    std::string text;
+    for (int l = 1; l <= level && l <= 7; ++l) {
+        if (l > 1) text += ",";
+        text += NoteBookDataBlocksToPost(l);
+    }
+    return text + "]";
+}
+
+std::string CapturedDataInput::NoteBookDataBlocksToPost(int level) {
+    m_sNotebookHeader = level == 1 ? "\"NoteBook\":[" : "";
+    bool firstBlock = true;
+    for (int block : BlocksOfLevel(level)) {
+        if (!firstBlock) m_sNotebookHeader += ",";
+        firstBlock = false;
+        m_sNotebookHeader +=
+            "{\"Question\": " +
+            engine::QuoteJsonString(Global::questionName[static_cast<std::size_t>(block)]) +
+            ",\"Answer\": [";
+        const std::size_t answersStart = m_sNotebookHeader.size();
+        WriteData(Global::NotebookBlock(block));
+        if (m_sNotebookHeader.size() == answersStart) {
+            m_sNotebookHeader += "\"\"";
+        } else if (m_sNotebookHeader[answersStart] == ',') {
+            // The first entry was left out: drop its separator, keep the blank.
+            m_sNotebookHeader.erase(answersStart, 1);
+        }
+        m_sNotebookHeader += "]}";
+    }
+    return m_sNotebookHeader;
+}
+
+void CapturedDataInput::WriteData(const std::vector<std::string>& block) {
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        if (IsLeftOut(block[i])) continue;
+        if (i != 0) m_sNotebookHeader += ", ";
+        m_sNotebookHeader += engine::QuoteJsonString(WithoutDoubleQuotes(block[i]));
+    }
+}
+
+std::string CapturedDataInput::AddCorrectNumberOfClosingBrackes(std::string text) {
+    const engine::BraceCount count = engine::CountBracesOutsideStrings(text);
+    for (int i = count.closing; i < count.opening; ++i) text += "}";
+    return text;
+}
+
+std::string CapturedDataInput::RemoveDoubleCommas(std::string text) {
+    return engine::CollapseDoubledCommasOutsideStrings(text);
+}
+
+engine::StepSequence CapturedDataInput::Wait(float seconds) {
+    engine::Ref<CapturedDataInput> self(this);
+    co_await engine::WaitForSeconds(seconds);
+    if (self) bWaitingForSeconds = false;
+}
+
+engine::StepSequence CapturedDataInput::SaveOnServerOrLocal(int level, std::string feedback,
+                                                            std::string savePoint,
+                                                            bool newNotebookPage) {
+    engine::Ref<CapturedDataInput> self(this);
+    Log::Info("this is running");
+    SavingIcon savingIcon;
+    const std::string fileName = failedFileName;
+    std::string body =
+        savePointURL_NewJsonSchema(level, feedback, savePoint, newNotebookPage, true);
+
+    if (!Reachable()) {
+        StoreAndQueue(fileName, body, false);
+        bOfflineFinishLevelSave = true;
+        co_await engine::WaitForNextFrame();
+        co_return;
+    }
+
+    m_dynamiURLRetriever.reset();
+    // Judged by its own config request: a second save replaces the slot's.
+    auto ownConfig = std::make_shared<Request>();
+    co_await FetchConfig(m_sGameConfigServerURL, ownConfig);
+    // A client torn down meanwhile still leaves the record stored and queued.
+    if (!self) {
+        StoreAndQueue(fileName, body, true);
+        co_return;
+    }
+    const Request config = *ownConfig;
+    Log::Info("<Token & Dynamic URL from Server>");
+    if (FailedRequest(config) || m_sDynamicURL.empty()) {
+        StoreAndQueue(fileName, body, true);
+        co_return;
+    }
+    if (config && config->isDone()) GetTokenAndDynamicURL_NewJsonSchema();
+
+    // A level-end page after a notebook read that failed: read the earlier
+    // levels' blocks again, now with the fresh token, before they are sent.
+    if (newNotebookPage && level > 1 && lastNotebookRead == NotebookRead::Failed) {
+        co_await ReadUserProgressNoteBookDataFromServer_NewJsonSchema(level, false);
+        if (!self) {
+            StoreAndQueue(fileName, body, true);
+            co_return;
+        }
+        if (lastNotebookRead != NotebookRead::Failed) {
+            body = savePointURL_NewJsonSchema(level, feedback, savePoint, newNotebookPage, true);
+        }
+    }
+
+    if (engine::DataFolder::Exists(fileName)) {
+        Log::Info("cGoingtoUploadScript");
+        co_await startFileUpload();
+        // Its own wait: the start-up sync's flag is the sync's alone.
+        co_await engine::WaitForSeconds(10.f);
+        if (!self) {
+            StoreAndQueue(fileName, body, true);
+            co_return;
+        }
+    }
+
+    Request request = PostJson(m_sDynamicURL + "UserResponse?sid=" + m_sGameDynamicToken, body);
+    co_await engine::WaitUntilDone(request);
+    Prefs::SetString(kUserResponsePrefs, body);
+    if (request->isDone()) {
+        Global::LastResponseFromServer = request->text();
+        if (!request->error().empty()) {
+            AppendFailedRequestTo(fileName, body);
+            LogFailedFileLines(fileName, kFileLineTag, false);
+        }
+    }
+}

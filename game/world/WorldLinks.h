@@ -1,0 +1,30 @@
+#pragma once
+// What the player controller asks of components built after it (the level 4
+// ladders, the gem beacon of the level flow). The controller finds them by
+// object and class name, as the rest of the game does, and reads them
+// through these small interfaces; a scene without them has nothing to ask.
+
+#include <functional>
+
+// Implemented by LadderInteraction, one per ladder below "Level4".
+class LadderLink {
+public:
+    virtual ~LadderLink() = default;
+    // LadderInteraction.m_bOnThisLadder: the player climbs this ladder.
+    virtual bool IsOnThisLadder() const = 0;
+};
+
+struct WorldHooks {
+    // ReleaseGem.bagOff: the carried gem has started to rise out of the bag.
+    // Filled by the beacon when it registers; unset reads as false.
+    static inline std::function<bool()> releaseGemBagOff;
+};
+
+#include "engine/core/MulticastEvent.h"
+
+// The settings screen's change notifications, raised after it has stored
+// the new value ("playerprefs_CamInverted", "playerprefs_CamSensitivity").
+struct SettingsCanvasEvents {
+    static inline engine::MulticastEvent<> CameraInverted;
+    static inline engine::MulticastEvent<> CameraSeinsitivityChanged;
+};

@@ -1,0 +1,170 @@
+// The failed-requests file and its re-send pass: order, addresses, bodies
+// as they leave, and that no line is lost or delivered twice.
+
+#include <gmock/gmock.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/json/JsonReader.h"
+#include "game/online/CapturedDataInputDetail.h"
+
+#include "tests/game/online/OnlineTestFixture.h"
+
+using namespace online_testing;
+
+namespace {
+
+std::string Event(int level) {
+    return R"({"userEvent":{"type":2,"level":)" + std::to_string(level) + "}}";
+}
+
+int CountBody(const std::vector<engine::SentRequest>& sent, const std::string& body) {
+    return static_cast<int>(
+        std::count_if(sent.begin(), sent.end(), [&](const auto& r) { return r.body == body; }));
+}
+
+using FailedRequestsTest = OnlineTest;
+
+TEST_F(FailedRequestsTest, PassSendsEachLineToItsKindOneAfterTheOther) {
+    const std::string progress =
+        R"({"UserResponse":{"LevelNumber":2,"SavePoint":"L2Game", "FeedBackScore":[0, 0, 0], )"
+        R"("NoteBook":[{"Question": "q","Answer": ["I like dogs", "my Character"]}]}})";
+    const std::string event =
+        R"({"userEvent":{"type":5,"level":3,"data": {"savepoint": "L3GameMid1"}}})";
+    const std::string avatar = R"({"Character":{"userGender":"Girl","userHairStyle":1}})";
+    ASSERT_TRUE(engine::DataFolder::WriteAll(
+        kFailedFile, progress + "\n\n" + "not a request\n" + event + "\n" + avatar + "\n"));
+    script->Reply("POST", "*", {.body = "ok", .delayFrames = 5});
+
+    client->StartSequence(client->startFileUpload());
+    EXPECT_FALSE(client->bUploadFileComplete);
+    Step(3);
+    EXPECT_EQ(script->sent().size(), 1u) << "one line at a time";
+    ASSERT_TRUE(engine().RunUntil([&] { return client->bUploadFileComplete; }, 200));
+
+    const auto& sent = script->sent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].url, Address("UserResponse?sid="));
+    EXPECT_EQ(sent[0].body,
+              R"({"UserResponse":{"LevelNumber":2,"SavePoint":"L2Game","FeedBackScore":[0,0,0],)"
+              R"("NoteBook":[{"Question":"q","Answer":["I like dogs","my Character"]}]}})");
+    EXPECT_EQ(sent[1].url, Address("event?sid="));
+    EXPECT_EQ(sent[1].body,
+              R"({"userEvent":{"type":5,"level":3,"data":{"savepoint":"L3GameMid1"}}})");
+    EXPECT_EQ(sent[2].url, Address("Character?sid="));
+    EXPECT_EQ(sent[2].Header("Content-Type"), "application/json");
+    EXPECT_FALSE(engine::DataFolder::Exists(kFailedFile));
+    EXPECT_FALSE(engine::DataFolder::Exists(CapturedDataInput::kFailedFileWorkName));
+}
+
+TEST_F(FailedRequestsTest, HalfFailingServerLosesNothingAndDeliversNothingTwice) {
+    for (int level = 0; level < 6; ++level) client->AppendFailedRequest(Event(level));
+    EXPECT_THAT(FileLines(),
+                testing::ElementsAre(Event(0), Event(1), Event(2), Event(3), Event(4), Event(5)));
+    for (int i = 0; i < 6; ++i) {
+        script->Reply("POST", "*", {.status = i % 2 ? 500 : 200, .delayFrames = 2});
+    }
+    script->Reply("POST", "*", {.status = 200});
+
+    client->StartSequence(client->startFileUpload());
+    Step(4);
+    // Bodies queued while the pass runs, and a second pass started meanwhile.
+    client->AppendFailedRequest(Event(100));
+    const auto second = client->StartSequence(client->startFileUpload());
+    client->AppendFailedRequest(Event(101));
+    ASSERT_TRUE(engine().RunUntil([&] { return !engine().IsSequenceRunning(second); }, 300));
+    EXPECT_TRUE(client->bUploadFileComplete);
+
+    EXPECT_EQ(script->sent().size(), 6u);
+    EXPECT_THAT(FileLines(),
+                testing::ElementsAre(Event(1), Event(3), Event(5), Event(100), Event(101)));
+
+    RunToEnd(client->startFileUpload());
+    EXPECT_FALSE(engine::DataFolder::Exists(kFailedFile));
+    for (int level : {0, 2, 4, 100, 101}) EXPECT_EQ(CountBody(script->sent(), Event(level)), 1);
+    for (int level : {1, 3, 5}) EXPECT_EQ(CountBody(script->sent(), Event(level)), 2);
+}
+
+TEST_F(FailedRequestsTest, InterruptedAppendLeavesOnlyCompleteLinesThatAreAllSent) {
+    // What a write cut off in the middle leaves: a last line without its break.
+    ASSERT_TRUE(engine::DataFolder::WriteAll(
+        kFailedFile, Event(1) + "\n" + Event(2) + "\n" + R"({"userEvent":{"ty)"));
+    client->AppendFailedRequest(Event(3));
+    EXPECT_THAT(FileLines(), testing::ElementsAre(Event(1), Event(2), Event(3)));
+
+    ASSERT_TRUE(engine::DataFolder::WriteAll(kFailedFile, Event(4) + "\n" + R"({"Charac)"));
+    script->Reply("POST", "*", {.body = "ok"});
+    RunToEnd(client->startFileUpload());
+    ASSERT_EQ(script->sent().size(), 1u);
+    EXPECT_EQ(script->sent()[0].body, Event(4));
+    EXPECT_FALSE(engine::DataFolder::Exists(kFailedFile));
+}
+
+TEST_F(FailedRequestsTest, ProcessKilledWhileAppendingLeavesCompleteLinesOnly) {
+    client->AppendFailedRequest(Event(0));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (int level = 1;; ++level) {
+            captured_data_input::AppendFailedRequestTo(client->failedFileName, Event(level));
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    const std::string text = engine::DataFolder::ReadAll(kFailedFile).value_or("");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    const auto lines = FileLines();
+    ASSERT_GT(lines.size(), 1u);
+    for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], Event(static_cast<int>(i)));
+
+    script->Reply("POST", "*", {.body = "ok"});
+    RunToEnd(client->startFileUpload(), 100000);
+    EXPECT_EQ(script->sent().size(), lines.size());
+    EXPECT_FALSE(engine::DataFolder::Exists(kFailedFile));
+}
+
+TEST_F(FailedRequestsTest, PassStoppedWithTheClientLeavesTheUnsentLinesForTheNextPass) {
+    for (int level = 1; level <= 3; ++level) client->AppendFailedRequest(Event(level));
+    script->Reply("POST", "*", {.body = "ok", .delayFrames = 3});
+    client->StartSequence(client->startFileUpload());
+    ASSERT_TRUE(engine().RunUntil([&] { return script->sent().size() == 2; }, 100));
+    // The restart tears the client down while the second line is on its way.
+    engine::DestroyImmediate(holder);
+    Step();
+    client = nullptr;
+
+    holder = engine::GameObject::Create("CapturedDataInputHolder");
+    client = holder->AddComponent<CapturedDataInput>();
+    Step();
+    client->m_sDynamicURL = kService;
+    client->m_sGameDynamicToken = kToken;
+    client->AppendFailedRequest(Event(4));
+    RunToEnd(client->startFileUpload());
+
+    EXPECT_EQ(CountBody(script->sent(), Event(1)), 1);
+    EXPECT_EQ(CountBody(script->sent(), Event(2)), 2) << "its answer never came";
+    EXPECT_EQ(CountBody(script->sent(), Event(3)), 1);
+    EXPECT_EQ(CountBody(script->sent(), Event(4)), 1);
+    EXPECT_FALSE(engine::DataFolder::Exists(kFailedFile));
+    EXPECT_FALSE(engine::DataFolder::Exists(CapturedDataInput::kFailedFileWorkName));
+}
+
+TEST_F(FailedRequestsTest, EmptyFileIsDeletedAtOnce) {
+    ASSERT_TRUE(engine::DataFolder::WriteAll(kFailedFile, ""));
+    client->StartSequence(client->startFileUpload());
+    EXPECT_TRUE(client->bUploadFileComplete);
+    EXPECT_FALSE(engine::DataFolder::Exists(kFailedFile));
+    EXPECT_TRUE(script->sent().empty());
+}
+
+}  // namespace

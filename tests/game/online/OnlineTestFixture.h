@@ -1,0 +1,113 @@
+#pragma once
+// The smallest scene for the web-service client: "CapturedDataInputHolder"
+// with the client, a scripted transport in place of the network, a network
+// that is reachable until the test says otherwise, and a wall clock that
+// stands still at 2024-12-31 23:59:59.9 UTC.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/clock/WallClock.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/net/Http.h"
+#include "engine/net/Reachability.h"
+#include "engine/net/ScriptedTransport.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "game/online/CapturedDataInput.h"
+#include "game/online/CapturedDataInputLinks.h"
+#include "game/state/Global.h"
+#include "support/EngineFixture.h"
+
+namespace online_testing {
+
+inline constexpr const char* kService = "https://user.test/svc/";
+inline constexpr const char* kToken = "TOKEN1";
+inline constexpr const char* kFailedFile = "failedRequests.txt";
+
+class OnlineTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        Global::StaticInit();
+        CapturedDataInput::settings = {};
+        CapturedDataInput::settings.productWebServiceBaseAddress = "https://product.test";
+        CapturedDataInput::settings.testServerBaseAddress = "https://test.product.test";
+        CapturedDataInput::settings.contentDeliveryBaseAddress = "https://cdn.product.test";
+        CapturedDataInput::lastNotebookRead = CapturedDataInput::NotebookRead::NotRun;
+        OnlineHooks::getVidiveCustomToken = nullptr;
+        OnlineHooks::saveLevelEndEventsToVidive = nullptr;
+        OnlineHooks::analyticsLogEvent = nullptr;
+        OnlineHooks::levelSelectOverride = nullptr;
+        OnlineHooks::hideLoading = nullptr;
+
+        script = std::make_shared<engine::ScriptedTransport>();
+        engine().GetModule<engine::HttpModule>().SetTransport(script);
+        SetReachable(true);
+        platform = std::make_shared<engine::HeadlessPlatform>();
+        engine().GetModule<engine::PlatformModule>().SetBridge(platform);
+        using namespace std::chrono_literals;
+        clock = std::make_shared<engine::ManualWallClock>(
+            engine::MakeUtcTimePoint(2024, 12, 31, 23, 59, 59, 900ms));
+        engine::WallClock::SetSource(clock);
+
+        AddPeers();
+        holder = engine::GameObject::Create("CapturedDataInputHolder");
+        client = holder->AddComponent<CapturedDataInput>();
+        Step();
+        client->m_sDynamicURL = kService;
+        client->m_sGameLoginToken = kToken;
+        client->m_sGameDynamicToken = kToken;
+    }
+
+    void TearDown() override {
+        OnlineHooks::getVidiveCustomToken = nullptr;
+        OnlineHooks::saveLevelEndEventsToVidive = nullptr;
+        OnlineHooks::analyticsLogEvent = nullptr;
+        OnlineHooks::levelSelectOverride = nullptr;
+        OnlineHooks::hideLoading = nullptr;
+        testing_support::EngineTest::TearDown();
+    }
+
+    // Objects that the client looks up when it starts.
+    virtual void AddPeers() {}
+
+    void SetReachable(bool reachable) {
+        engine().GetModule<engine::ReachabilityModule>().SetOverride(
+            reachable ? engine::NetworkReachability::ViaLocalNetwork
+                      : engine::NetworkReachability::NotReachable);
+    }
+
+    // Starts a sequence on the client and steps until it has ended.
+    void RunToEnd(engine::StepSequence sequence, int maxFrames = 3000) {
+        const engine::SequenceHandle handle = client->StartSequence(std::move(sequence));
+        ASSERT_TRUE(
+            engine().RunUntil([&] { return !engine().IsSequenceRunning(handle); }, maxFrames))
+            << "the sequence did not end";
+    }
+
+    std::vector<std::string> FileLines(const char* name = kFailedFile) {
+        return engine::DataFolder::ReadLines(name).value_or(std::vector<std::string>{});
+    }
+
+    std::string Address(const std::string& path) { return std::string(kService) + path + kToken; }
+
+    // Every line logged, for checks that a secret never reaches the log.
+    std::string AllLog() const {
+        std::string all;
+        for (const auto& entry : m_log.Entries()) all += entry.message + "\n";
+        return all;
+    }
+
+    std::shared_ptr<engine::ScriptedTransport> script;
+    std::shared_ptr<engine::ManualWallClock> clock;
+    std::shared_ptr<engine::HeadlessPlatform> platform;
+    engine::GameObject* holder = nullptr;
+    CapturedDataInput* client = nullptr;
+};
+
+}  // namespace online_testing
