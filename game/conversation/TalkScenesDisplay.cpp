@@ -2,6 +2,7 @@
 // and the player's steps through the conversation.
 
 #include <array>
+#include <charconv>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,12 @@ constexpr std::string_view kStatement = "Statement";
 constexpr std::string_view kSubMultiChoice = "SubMultiChoiceQuestion";
 constexpr std::string_view kMultiChoice = "MultiChoice";
 constexpr std::string_view kNonVoiceStatement = "NonVoiceStatement";
+
+std::string Number(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc{} ? std::string(buffer, end) : std::string("0");
+}
 
 // A one-frame key value, taken by whoever acts on it first.
 bool TakeArrow(std::string_view direction) {
@@ -62,7 +69,7 @@ void TalkScenes::OptionSelecetionReset(int option) {
 void TalkScenes::OnGUI() {
     engine::Gui::SetDepth(-1);
     engine::Gui::SetSkin(m_skin);
-    engine::Log::Info(std::to_string(engine::Screen::dpi()));
+    engine::Log::Info(Number(engine::Screen::dpi()));
 
     LoadTalkSceneXMLData* data = m_loadSceneData.Get();
     if (!data) return;

@@ -12,7 +12,6 @@
 #include "game/conversation/TalkScenes.h"
 #include "game/conversation/TextDisplayCanvas.h"
 #include "game/state/Global.h"
-#include "game/state/SoundPlayer.h"
 #include "game/state/SubsystemLinks.h"
 
 namespace {
@@ -186,7 +185,6 @@ void TalkScenes::AutoConversationSceneSwitch() {
                 if (engine::GameObject* player = Global::GetPlayer()) {
                     CrossFade(player->name(), "breath");
                 }
-                SoundPlayer::PlaySound("sfx_breath");
             } else if (row.scene == "AutoL2CassScene2") {
                 m_bCassFiremanTalkStart = true;
             }
