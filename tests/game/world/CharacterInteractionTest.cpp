@@ -225,9 +225,10 @@ TEST_F(CharacterInteractionTest, WhateverEntersTheTalkTriggerVanishes) {
     rock->AddComponent<engine::BoxCollider>();
     rock->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
     Step();
+    const engine::Ref<engine::GameObject> kept = rock;
     rock->transform()->SetPosition({0, 0, 0});
     Step(3);
-    EXPECT_TRUE(rock->IsDestroyRequested() || engine::GameObject::Find("Rock") == nullptr);
+    EXPECT_FALSE(kept);
 }
 
 }  // namespace
