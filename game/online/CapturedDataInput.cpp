@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "game/online/CapturedDataInputDetail.h"
 #include "game/online/CapturedDataInputLinks.h"
+#include "game/screens/DialogManager.h"
 
 ENGINE_REGISTER_COMPONENT(CapturedDataInput);
 
@@ -94,14 +95,6 @@ bool Contains(std::string_view text, std::string_view part) {
 
 using namespace captured_data_input;
 
-namespace {
-
-void HideLoading() {
-    if (OnlineHooks::hideLoading) OnlineHooks::hideLoading();
-}
-
-}  // namespace
-
 void CapturedDataInput::Awake() {
     if (instanceRef && instanceRef.Get() != this) {
         engine::Destroy(gameObject());
@@ -154,7 +147,7 @@ engine::StepSequence CapturedDataInput::LoginProcess_NewJsonSchema(std::string u
     Request request = PostJson(address, body, true);
     m_ProcessLoginAPIDrupal = request;
     co_await engine::WaitUntilDone(request);
-    HideLoading();
+    DialogManager::HideLoading();
     if (!self) co_return;
 
     // Another login may have replaced the request meanwhile; the slot's
@@ -176,7 +169,7 @@ engine::StepSequence CapturedDataInput::LoginProcess_NewJsonSchema(std::string u
             if (completion) completion(false, "Invalid username or password");
         }
     }
-    HideLoading();
+    DialogManager::HideLoading();
 }
 
 engine::StepSequence CapturedDataInput::RegisterProcess_NewJsonSchema(

@@ -174,8 +174,6 @@ protected:
     void Start() override;
 
 private:
-    struct SharedRequests;
-
     engine::StepSequence FetchConfig(std::string configAddress, std::shared_ptr<Request> own);
     void ApplyResearchMarker(const std::string& replyText);
     void SetConfigServerURL(const std::string& address);

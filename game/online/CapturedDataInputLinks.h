@@ -1,12 +1,12 @@
 #pragma once
 // What the web-service client asks of components that other parts of the
 // online flow provide: the token holder on "TokenHolder", the research
-// platform's sign-in and level-end upload, the analytics events, the forced
-// level of the start-up sync and the loading overlay. The client finds the
-// token holder by object and class name and reaches it through the
-// interface; the others are statics of their classes, reached through the
-// hooks that their owners fill when they register. An empty hook does
-// nothing, so a build or a scene without them keeps working.
+// platform's sign-in and level-end upload, the analytics events and the
+// forced level of the start-up sync. The client finds the token holder by
+// object and class name and reaches it through the interface; the others
+// are statics of their classes, reached through the hooks that their owners
+// fill when they register. An empty hook does nothing, so a build or a scene
+// without them keeps working.
 
 #include <functional>
 #include <string>
@@ -31,6 +31,4 @@ struct OnlineHooks {
     static inline std::function<void(const std::string&)> analyticsLogEvent;
     // LogoBackgroundScreen.levelSelectOverride; no hook reads as -1 (no forced level).
     static inline std::function<int()> levelSelectOverride;
-    // DialogManager.HideLoading.
-    static inline std::function<void()> hideLoading;
 };

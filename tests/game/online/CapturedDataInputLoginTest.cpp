@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Prefs.h"
+#include "game/screens/DialogManager.h"
 #include "tests/game/online/OnlineTestFixture.h"
 
 using namespace online_testing;
@@ -43,8 +44,11 @@ protected:
 TEST_F(LoginTest, LoginPostsEscapedCredentialsAndTakesTheConfigAddress) {
     script->Reply("POST", kLoginUrl,
                   {.body = R"(["https://test.product.test/config/u1?k=SECRETCFG"])"});
-    int hidden = 0;
-    OnlineHooks::hideLoading = [&] { ++hidden; };
+    // The login screen shows the loading overlay while the request runs.
+    DialogManager::ShowLoading();
+    Step();
+    ASSERT_NE(DialogManager::instance(), nullptr);
+    ASSERT_TRUE(DialogManager::instance()->loadingPanel->activeSelf());
 
     Login(R"(ann"a\b)", R"(pa"ss\word)");
 
@@ -60,7 +64,8 @@ TEST_F(LoginTest, LoginPostsEscapedCredentialsAndTakesTheConfigAddress) {
     EXPECT_EQ(tokenHolder->Global_sGameConfigServerURL, expected);
     EXPECT_EQ(client->m_username, R"(ann"a\b)");
     EXPECT_THAT(completions, testing::ElementsAre(std::make_pair(true, std::string())));
-    EXPECT_EQ(hidden, 2);
+    Step();
+    EXPECT_FALSE(DialogManager::instance()->loadingPanel->activeSelf());
     EXPECT_TRUE(m_log.Contains("<LOGIN> success"));
     // The config address yields the login token; neither it nor the password is logged.
     EXPECT_THAT(AllLog(), testing::Not(testing::HasSubstr("SECRETCFG")));

@@ -196,6 +196,48 @@ TEST_F(LoopbackTest, AvatarUploadAndProgressSaveReachTheService) {
                 testing::ElementsAre(testing::HasSubstr(R"("SavePoint":"L1GameMid")")));
 }
 
+TEST_F(LoopbackTest, UserEventsArriveAsBuiltAndAreQueuedWhenRefused) {
+    server.Reply("POST", "/svc/event", {.body = "ok"});
+    LogIn();
+    RunLive(client->SaveLevelStartEndEventToServer_NewJsonSchema(3, 4));
+    RunLive(client->SavePointEventToServer_NewJsonSchema(5, 4, "levelEnd"));
+    RunLive(client->SaveUserPHQAEventToServer_NewJsonSchema(1, 4, 1, 2, 3, 0, 1, 2, 3, 0, 1));
+
+    const std::string stamp = R"("timestamp":"2024-12-31T23:59:59","source":"Android")";
+    const auto events = To("POST", "/svc/event");
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].body, R"({"userEvent":{"type":3,"level":4,)" + stamp + "}}");
+    EXPECT_EQ(events[1].body, R"({"userEvent":{"type":5,"level":4,)" + stamp +
+                                  R"(,"data": {"savepoint": "levelEnd"}}})");
+    EXPECT_EQ(events[2].body, R"({"userEvent":{"type":1,"data":{"answers":[1,2,3,0,1,2,3,0,1]},)"
+                              R"("level":4,)" +
+                                  stamp + "}}");
+    for (const auto& e : events) EXPECT_EQ(e.Header("Content-Type"), "application/json");
+    EXPECT_TRUE(FileLines().empty());
+
+    server.Reply("POST", "/svc/event", {.status = 500, .body = "down"});
+    RunLive(client->SaveLevelStartEndEventToServer_NewJsonSchema(2, 5));
+    EXPECT_THAT(FileLines(),
+                testing::ElementsAre(R"({"userEvent":{"type":2,"level":5,)" + stamp + "}}"));
+}
+
+TEST_F(LoopbackTest, ProgressSaveSendsTheQueueFirst) {
+    server.Reply("POST", "/svc/event", {.body = "ok"});
+    server.Reply("POST", "/svc/UserResponse", {.body = "saved"});
+    LogIn();
+    SetReachable(false);
+    RunLive(client->SaveLevelStartEndEventToServer_NewJsonSchema(2, 1));
+    SetReachable(true);
+
+    RunLive(client->SaveOnServerOrLocal(1, "", "L1Game", false));
+
+    const auto received = server.received();
+    ASSERT_GE(received.size(), 2u);
+    EXPECT_EQ(received[received.size() - 2].path, "/svc/event");
+    EXPECT_EQ(received.back().path, "/svc/UserResponse");
+    EXPECT_FALSE(engine::DataFolder::Exists(kFailedFile));
+}
+
 TEST_F(LoopbackTest, QueueSentAgainToAServerThatFailsHalfOfItLosesNothing) {
     server.Reply("POST", "/svc/event", {.body = "ok"});
     server.Reply("POST", "/svc/Character", {.status = 503, .body = "busy"});

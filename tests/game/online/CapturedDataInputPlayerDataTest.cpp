@@ -291,6 +291,29 @@ TEST_F(PlayerDataTest, NotebookReadTellsAFailedReadFromOneThatFoundNone) {
     }
 }
 
+TEST_F(PlayerDataTest, OfflineReadsEachFinishWithinTheirStartInCallingOrder) {
+    Prefs::SetString("character_playerprefs", kLookBody);
+    Prefs::SetString("userresponse_playerprefs",
+                     std::string(R"({"UserResponse":{"LevelNumber":2,"SavePoint":"levelEnd",)") +
+                         R"("FeedBackScore":[3,0,0],"NoteBook":)" + kNotebookArray + "}}");
+    const auto started = [&](engine::StepSequence sequence) {
+        return engine().IsSequenceRunning(client->StartSequence(std::move(sequence)));
+    };
+    EXPECT_FALSE(started(client->ReadUserLevelDataFromServer_NewJsonSchema(1, true)));
+    EXPECT_FALSE(started(client->ReadUserProgressDataFromServer_NewJsonSchema(true)));
+    // The notebook read sees the level that the progress read has just set.
+    EXPECT_EQ(Global::CurrentLevelNumber(), 3);
+    EXPECT_FALSE(started(client->ReadUserProgressNoteBookDataFromServer_NewJsonSchema(
+        Global::CurrentLevelNumber(), true)));
+    EXPECT_FALSE(started(client->loadSavePointFromServer_NewJsonSchema(true)));
+
+    EXPECT_EQ(Global::userHairStyleNum, 2);
+    EXPECT_EQ(Global::NotebookBlock(3)[0], "e");
+    EXPECT_EQ(Global::NotebookBlock(4)[0], "");
+    EXPECT_TRUE(Global::levelComplete);
+    EXPECT_TRUE(script->sent().empty());
+}
+
 TEST_F(PlayerDataTest, NotebookReadAtLevelOneOnlyKeepsTheNotebookText) {
     script->Reply("GET", Address("UserResponse?sid="),
                   {.body = std::string(R"({"UserResponse":{"NoteBook":)") + kNotebookArray + "}}"});

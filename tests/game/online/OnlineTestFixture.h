@@ -43,7 +43,6 @@ protected:
         OnlineHooks::saveLevelEndEventsToVidive = nullptr;
         OnlineHooks::analyticsLogEvent = nullptr;
         OnlineHooks::levelSelectOverride = nullptr;
-        OnlineHooks::hideLoading = nullptr;
 
         script = std::make_shared<engine::ScriptedTransport>();
         engine().GetModule<engine::HttpModule>().SetTransport(script);
@@ -69,7 +68,6 @@ protected:
         OnlineHooks::saveLevelEndEventsToVidive = nullptr;
         OnlineHooks::analyticsLogEvent = nullptr;
         OnlineHooks::levelSelectOverride = nullptr;
-        OnlineHooks::hideLoading = nullptr;
         testing_support::EngineTest::TearDown();
     }
 
