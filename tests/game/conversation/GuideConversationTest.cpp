@@ -2,6 +2,8 @@
 // in the guide scene.
 
 #include "ConversationFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -56,6 +58,34 @@ TEST_F(GuideConversationTest, WelcomeChoiceAndFarewell) {
     EXPECT_EQ(transition->enables, 1);
     EXPECT_EQ(Global::PreviousSceneName, "GuideScene6");
     EXPECT_FALSE(runner->IsEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+class GuideSceneTest : public testing_support::EngineTest {};
+
+TEST_F(GuideSceneTest, GuidesConversationRunsInTheGuideScene) {
+    Global::StaticInit();
+    engine().scenes().LoadNow("GuideScene");
+    engine::GameObject* gui = engine::GameObject::Find("GUI");
+    ASSERT_NE(gui, nullptr);
+    auto* runner = gui->GetComponent<TalkScenes>();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_FALSE(runner->IsEnabled());
+
+    // What the loading screen does when the guide's turn comes.
+    Global::CurrentInteractNPC() = "Guide";
+    runner->SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(runner->GetCurrentScene(), "GuideScene1");
+    TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->statementBox->dialogueText->text().rfind("Hello, and welcome.", 0), 0u);
+    ASSERT_TRUE(runner->m_characterVoiceAS);
+    ASSERT_TRUE(runner->m_characterVoiceAS->clip());
+    EXPECT_EQ(runner->m_characterVoiceAS->clip()->name(), "guide_l1_welcome");
 }
 
 }  // namespace
