@@ -70,6 +70,15 @@ std::string Scenes() {
   <scene><sceneName>End</sceneName><PersonName>Cass</PersonName><QuestionType>Statement</QuestionType>
     <object name="VoiceText">Goodbye</object>
     <object name="NextSceneName">ImagTerminateTalkScene</object><object name="NextbuttonExist">yes</object></scene>
+  <scene><sceneName>Leave</sceneName><PersonName>Cass</PersonName><QuestionType>SubMultiChoiceQuestion</QuestionType>
+    <object name="VoiceText">Stay or go?</object>
+    <object name="OptionA">A) Stay</object><object name="OptionB">B) Go</object>
+    <object name="OptionGotoA">TextS1</object><object name="OptionGotoB">ImagTerminateTalkScene</object>
+    <object name="PreviousSceneName">TextS2</object><object name="PreviousbuttonExist">yes</object>
+    <object name="NextbuttonExist">yes</object></scene>
+  <scene><sceneName>L3MentorScene2</sceneName><PersonName>Mentor</PersonName><QuestionType>Statement</QuestionType>
+    <object name="VoiceText">Take this.</object>
+    <object name="NextSceneName">TextS1</object><object name="NextbuttonExist">yes</object></scene>
   <scene><sceneName>GuideScene9_A3</sceneName><PersonName>Guide</PersonName><QuestionType>Statement</QuestionType>
     <object name="VoiceText">How often?</object>
     <object name="NextSceneName">TextGuideScene9_A4</object><object name="NextbuttonExist">yes</object></scene>
@@ -261,6 +270,47 @@ TEST_F(ConversationDisplayTest, HandOffAndBackAtTheSceneItNames) {
     Step();
     EXPECT_TRUE(Shows(canvas->largeStatementBox));
     EXPECT_EQ(TextOf(canvas->largeStatementBox->dialogueText), "one\ntwo\nthree\nfour\nfive");
+}
+
+TEST_F(ConversationDisplayTest, ChoiceThatNamesAComponentHandsOverAndKeepsTheRunner) {
+    auto* handler = gui->AddComponent<TerminateTalkScene>();
+    handler->SetEnabled(false);
+    handler->enables = 0;
+    Begin(3, "Cass", "Leave");
+    Step();
+    canvas->multiChoiceBox->BSelected();
+    Step();
+    EXPECT_EQ(handler->enables, 1);
+    EXPECT_EQ(Global::PreviousSceneName, "Leave");
+    EXPECT_EQ(runner->GetCurrentScene(), "TerminateTalkScene");
+    EXPECT_TRUE(runner->IsEnabled());
+    EXPECT_FALSE(canvas->textShowing());
+    // Its pointer names no scene: nothing more is drawn.
+    Step();
+    EXPECT_FALSE(canvas->textShowing());
+}
+
+TEST_F(ConversationDisplayTest, HopesChoiceStepsBackOnHerPointerOnly) {
+    runner->SetCurrentDialogue("L1GuideScene4");
+    Begin(1, "Hope", "Leave");
+    Step();
+    canvas->multiChoiceBox->previousButton->onClick.Invoke();
+    Step();
+    EXPECT_EQ(runner->m_currentTuiScene(), "S2");
+    EXPECT_EQ(runner->GetCurrentScene(), "L1GuideScene4");
+}
+
+TEST_F(ConversationDisplayTest, MentorHandsOverTheLevelsKeyObjectAsHeSpeaksOn) {
+    engine::GameObject::Create("Boy");
+    Begin(3, "Mentor", "L3MentorScene2");
+    Step();
+    ClickNext(canvas->statementBox.Get());
+    Step();
+    EXPECT_EQ(runner->GetCurrentScene(), "S1");
+    EXPECT_EQ(Global::m_giveAwayNPCName, "Mentor");
+    EXPECT_EQ(Global::m_giveAwayObjName, "_[id]30008_blinc");
+    EXPECT_EQ(Global::m_pickNPCName, "Boy");
+    EXPECT_EQ(Global::m_PickAniName, "take");
 }
 
 TEST_F(ConversationDisplayTest, HopesTalkMovesOnlyHerPointer) {

@@ -117,7 +117,8 @@ TEST_F(SceneEffectsTest, EnablingFreezesThePlayerUnlessAHandlerHasTheConversatio
 }
 
 TEST_F(SceneEffectsTest, AcceptingHelpAtLevelSevenWalksThePlayerToThePeople) {
-    Level("Level7_Canyon", "Level7", {{"TalkToPeople", {10, 1, 0}}, {"LookAtMiniGameOne", {10, 0, 10}}});
+    Level("Level7_Canyon", "Level7",
+          {{"TalkToPeople", {10, 1, 0}}, {"LookAtMiniGameOne", {10, 0, 10}}});
     Begin(7, "Boy", "L7PlayerScene1");
     Step();
     canvas->multiChoiceBox->ASelected();
