@@ -1,22 +1,30 @@
 // The headless runner: starts the engine on the build list's start-up scene
 // and runs frames until a frame or time bound, printing the log.
 //
-//   headless_runner [--frames N] [--seconds S] [--frame-time S] [--data DIR] [--scene NAME]
+//   headless_runner [--frames N] [--seconds S] [--frame-time S] [--data DIR] [--scene NAME] [--fast]
+//
+// Frames are paced to the frame time on the wall clock, as on a device, so
+// work that finishes on worker threads (requests, the remote configuration)
+// lands within the run. --fast runs the frames back to back.
 
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <thread>
+#include <chrono>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/services/RemoteConfigService.h"
 
 namespace {
 
 void Usage() {
     std::cerr << "usage: headless_runner [--frames N] [--seconds S] [--frame-time S] "
-                 "[--data DIR] [--scene NAME]\n";
+                 "[--data DIR] [--scene NAME] [--fast]\n";
 }
 
 }  // namespace
@@ -28,6 +36,7 @@ int main(int argc, char** argv) {
     config.dataFolder = std::filesystem::path(std::getenv("HOME") ? std::getenv("HOME") : ".") /
                         ".local/share/adventure-game";
     std::string scene;
+    bool fast = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -37,6 +46,7 @@ int main(int argc, char** argv) {
         else if (arg == "--frame-time" && (value = next())) config.frameTime = float(std::atof(value));
         else if (arg == "--data" && (value = next())) config.dataFolder = value;
         else if (arg == "--scene" && (value = next())) scene = value;
+        else if (arg == "--fast") fast = true;
         else {
             Usage();
             return 2;
@@ -47,9 +57,23 @@ int main(int argc, char** argv) {
     engine::Log::SetConsoleEnabled(true);
     engine::Engine eng(config);
     if (scene.empty()) scene = engine::SceneManager::SceneNameAt(0);
+    // Without a hosted configuration service the game's remote configuration
+    // comes from the values shipped with the content, unless a setting names
+    // another file.
+    if (!engine::Prefs::HasKey(engine::kRemoteConfigFileSetting)) {
+        engine::Prefs::SetString(engine::kRemoteConfigFileSetting,
+                                 std::string(RUNNER_CONTENT_DIR) + "/config/RemoteConfig.json");
+    }
     engine::Log::Info("<Runner>: starting at scene '" + scene + "' for " + std::to_string(frames) + " frames");
     eng.scenes().LoadNow(scene);
-    eng.Run(static_cast<int>(frames));
+    const auto frameTime = std::chrono::duration<double>(config.frameTime);
+    auto due = std::chrono::steady_clock::now();
+    for (long i = 0; i < frames && !eng.quitRequested(); ++i) {
+        eng.Step();
+        if (fast) continue;
+        due += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime);
+        std::this_thread::sleep_until(due);
+    }
     engine::Log::Info("<Runner>: stopped after " + std::to_string(eng.clock().frameCount) +
                       " frames in scene '" + engine::SceneManager::GetActiveScene().name + "'");
     return 0;

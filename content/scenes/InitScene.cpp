@@ -1,22 +1,15 @@
-// The start-up scene (build index 0).
+// The start-up scene (build index 0): its Init object starts the game.
 
-#include "engine/core/Component.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "game/state/Init.h"
 
 namespace {
 
-class StartupLog : public engine::Component {
-protected:
-    void Start() override { engine::Log::Info("<Init>: start-up scene started"); }
-};
-
 const bool s_registered = [] {
-    engine::SceneRegistry::Register("Init", [] {
-        engine::GameObject::Create("Init")->AddComponent<StartupLog>();
-    });
+    engine::SceneRegistry::Register(
+        "Init", [] { engine::GameObject::Create("Init")->AddComponent<Init>(); });
     return true;
 }();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <thread>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -16,6 +17,8 @@ namespace {
 // Guards the hand-over of the live task list to posting threads.
 std::mutex s_postingLock;
 std::weak_ptr<void> s_posting;
+// The thread that made the dispatcher: the only one that may make it again.
+std::thread::id s_mainThread;
 
 }  // namespace
 
@@ -28,6 +31,7 @@ MainThreadDispatcher* MainThreadDispatcher::inst() {
     {
         std::lock_guard guard(s_postingLock);
         s_posting = dispatcher->taskList;
+        s_mainThread = std::this_thread::get_id();
     }
     return dispatcher;
 }
@@ -40,6 +44,10 @@ std::shared_ptr<MainThreadDispatcher::TaskList> MainThreadDispatcher::PostingLis
     {
         std::lock_guard guard(s_postingLock);
         if (auto list = std::static_pointer_cast<TaskList>(s_posting.lock())) return list;
+        // A worker thread must never build scene objects: with the
+        // dispatcher gone (the engine shutting down) its post is dropped.
+        if (s_mainThread != std::thread::id() && s_mainThread != std::this_thread::get_id())
+            return nullptr;
     }
     // No dispatcher yet: this is the main thread's first use.
     return inst()->taskList;
@@ -47,6 +55,11 @@ std::shared_ptr<MainThreadDispatcher::TaskList> MainThreadDispatcher::PostingLis
 
 void MainThreadDispatcher::Post(TimerTask task) {
     const auto list = PostingList();
+    if (!list) {
+        engine::Log::Error(
+            "<MainThreadDispatcher_Error>: no dispatcher to take a post from a worker thread");
+        return;
+    }
     std::lock_guard guard(list->lock);
     task.id = list->nextId++;
     list->tasks.push_back(std::move(task));
@@ -74,6 +87,7 @@ void MainThreadDispatcher::InvokeRepeat(const std::string& key, std::function<vo
 
 void MainThreadDispatcher::StopRepeat(const std::string& key) {
     const auto list = PostingList();
+    if (!list) return;
     std::lock_guard guard(list->lock);
     std::erase_if(list->tasks, [&](const TimerTask& t) { return t.key == key; });
 }

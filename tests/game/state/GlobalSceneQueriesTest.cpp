@@ -33,6 +33,9 @@ public:
     engine::Vector3 target{-1}, position{-1};
 };
 
+// Stand-in for the staff fireball of the player subsystem.
+class PlayerEffect : public engine::Component {};
+
 class GlobalSceneQueriesTest : public testing_support::EngineTest {
 protected:
     void SetUp() override { Global::StaticInit(); }
@@ -143,6 +146,19 @@ TEST_F(GlobalSceneQueriesTest, ChildPathsAndTaggedCharacters) {
     EXPECT_EQ(Global::GetPosition("Door/Slab", "Level2"), engine::Vector3(5, 1, 0));
     EXPECT_EQ(Global::GetPosition("Nothing", "Level2"), engine::Vector3(0, 0, 0));
     EXPECT_EQ(Global::GetNumOfNPCInLevel(), 2);
+}
+
+TEST_F(GlobalSceneQueriesTest, PlayerEffectIsFoundInTheCurrentBodysChildren) {
+    LoadLevel("Level1_Cave", "Level1", {});
+    EXPECT_EQ(Global::GetPlayerEffect(), nullptr);
+    engine::GameObject* staff =
+        engine::GameObject::Create("Staff", engine::GameObject::Find("Girl")->transform());
+    auto* effect =
+        engine::GameObject::Create("Fireball", staff->transform())->AddComponent<PlayerEffect>();
+    Global::CurrentPlayerName = "Boy";
+    EXPECT_EQ(Global::GetPlayerEffect(), nullptr) << "the other body's fireball does not count";
+    Global::CurrentPlayerName = "Girl";
+    EXPECT_EQ(Global::GetPlayerEffect(), effect);
 }
 
 }  // namespace
