@@ -12,6 +12,7 @@
 #include "game/conversation/TalkScenes.h"
 #include "game/conversation/TextDisplayCanvas.h"
 #include "game/state/Global.h"
+#include "game/state/SoundPlayer.h"
 #include "game/state/SubsystemLinks.h"
 
 namespace {
@@ -185,6 +186,7 @@ void TalkScenes::AutoConversationSceneSwitch() {
                 if (engine::GameObject* player = Global::GetPlayer()) {
                     CrossFade(player->name(), "breath");
                 }
+                SoundPlayer::PlaySound("sfx_breath", 1.f);
             } else if (row.scene == "AutoL2CassScene2") {
                 m_bCassFiremanTalkStart = true;
             }

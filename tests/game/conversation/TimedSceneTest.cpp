@@ -4,6 +4,9 @@
 #include <string>
 
 #include "ConversationFixture.h"
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "game/state/SubsystemLinks.h"
 
@@ -77,6 +80,32 @@ TEST_F(TimedSceneTest, TravellerScenesAdvanceAfterTheirDelays) {
     EXPECT_EQ(runner->GetCurrentScene(), "TerminateTalkScene");
     EXPECT_EQ(end->enables, 1);
     EXPECT_FALSE(canvas->textShowing());
+}
+
+TEST_F(TimedSceneTest, TravellersFirstPassMakesThePlayerBreathe) {
+    engine::AudioClip::Register("AudioSounds/Sounds/sfx_breath", 1.5f);
+    engine::GameObject* player = engine::GameObject::Create("Boy");
+    auto* clips = player->AddComponent<engine::Animation>();
+    clips->AddClip({"idle", 1.f, engine::WrapMode::Loop});
+    clips->AddClip({"breath", 3.f, engine::WrapMode::Loop});
+    clips->Play("idle");
+    Begin(1, "Traveller", "AutoTravellerScene4");
+    Step();
+    EXPECT_TRUE(clips->IsPlaying("breath"));
+    int breaths = 0;
+    for (const engine::AudioEvent& e : engine::AudioSystem::Get().events()) {
+        const bool played = e.kind == engine::AudioEvent::Kind::Play ||
+                            e.kind == engine::AudioEvent::Kind::PlayOneShot;
+        if (played && e.clip == "sfx_breath") ++breaths;
+    }
+    // Once, at the scene's first pass.
+    Step(5);
+    int later = 0;
+    for (const engine::AudioEvent& e : engine::AudioSystem::Get().events()) {
+        if (e.clip == "sfx_breath" && e.kind != engine::AudioEvent::Kind::End) ++later;
+    }
+    EXPECT_EQ(breaths, 1);
+    EXPECT_EQ(later, 1);
 }
 
 TEST_F(TimedSceneTest, CassAndTheFirePersonTakeTurns) {
