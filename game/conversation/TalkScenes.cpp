@@ -224,10 +224,6 @@ bool TalkScenes::IsHope() const {
     return Global::CurrentInteractNPC() == "Hope";
 }
 
-std::string& TalkScenes::ActiveScene() {
-    return IsHope() ? tuiScene : m_currentScene;
-}
-
 // ---- conversation files -----------------------------------------------------
 
 void TalkScenes::LoadLevelConversation(int _levelNum) {
@@ -245,8 +241,11 @@ void TalkScenes::LoadLevelConversation(int _levelNum) {
     }
 }
 
-void TalkScenes::ReadFile(const TextAsset& file, std::string_view label) {
-    if (m_loadSceneData) m_loadSceneData->GeneralReadFromXML(file);
+void TalkScenes::ReadFiles(const TextAsset& file, const TextAsset* second, std::string_view label) {
+    if (m_loadSceneData) {
+        m_loadSceneData->GeneralReadFromXML(file);
+        if (second) m_loadSceneData->GeneralReadFromXML(*second);
+    }
     engine::Log::Info("Level " + std::to_string(Global::CurrentLevelNumber()) + " " +
                       std::string(label) + " conversation data is loaded...");
 }
@@ -396,10 +395,7 @@ void TalkScenes::SpeakerSwitch() {
                 break;
         }
 
-        ReadFile(this->*row.file, row.label);
-        if (row.secondFile) {
-            if (m_loadSceneData) m_loadSceneData->GeneralReadFromXML(this->*row.secondFile);
-        }
+        ReadFiles(this->*row.file, row.secondFile ? &(this->*row.secondFile) : nullptr, row.label);
         return;
     }
 }

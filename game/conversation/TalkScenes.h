@@ -115,11 +115,9 @@ protected:
 
 private:
     bool IsHope() const;
-    // The pointer the pass works on: tuiScene in Hope's talks, else m_currentScene.
-    std::string& ActiveScene();
     void MoveSpeakerScene(const std::string& scene);
-    void StartScene(const std::string& scene);
-    void ReadFile(const TextAsset& file, std::string_view label);
+    // Reads a speaker's file (and its companion, if any) into the records.
+    void ReadFiles(const TextAsset& file, const TextAsset* second, std::string_view label);
     void SpeakerSwitch();
     void GuideStart();
     void LockMovement();
