@@ -8,6 +8,7 @@
 #include "engine/input/InputDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/conversation/NeighbourFields.h"
 #include "game/state/SubsystemLinks.h"
@@ -147,6 +148,23 @@ TEST_F(ConversationDisplayTest, NextAndPreviousButtonsStepOneSceneEach) {
     large->previousButton->onClick.Invoke();
     Step();
     EXPECT_EQ(runner->GetCurrentScene(), "S1");
+}
+
+TEST_F(ConversationDisplayTest, TappingTheNextButtonOnScreenSteps) {
+    Begin(3, "Cass", "S1");
+    Step();
+    auto* next = engine::RectTransform::Of(canvas->statementBox->nextButton->gameObject());
+    engine::InputDriver::Click(next->ScreenCenter());
+    Step(3);
+    EXPECT_EQ(runner->GetCurrentScene(), "S2");
+
+    // An answer tapped on screen selects it and answers at once.
+    runner->SetCurrentDialogue("C1");
+    Step(2);
+    auto* answerB = engine::RectTransform::Of(canvas->multiChoiceBox->choices1[1].Get());
+    engine::InputDriver::Click(answerB->ScreenCenter());
+    Step(3);
+    EXPECT_EQ(runner->GetCurrentScene(), "N1");
 }
 
 TEST_F(ConversationDisplayTest, OneArrowPressStepsOneSceneHoweverManyPasses) {
