@@ -6,6 +6,7 @@
 #include "ConversationFixture.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/Button.h"
+#include "game/world/CameraMovement.h"
 #include "game/world/PlayerMovement.h"
 
 namespace {
@@ -29,6 +30,10 @@ const char* kScenes = R"(<t>
     <object name="VoiceText">Ask for help?</object>
     <object name="OptionA">A) yes</object><object name="OptionB">B) no</object>
     <object name="OptionGotoA">TextPlain</object><object name="OptionGotoB">TextPlain</object>
+    <object name="NextbuttonExist">yes</object></scene>
+  <scene><sceneName>L3HopeScene2</sceneName><PersonName>Hope</PersonName><QuestionType>SubMultiChoiceQuestion</QuestionType>
+    <object name="VoiceText">Ready?</object>
+    <object name="OptionA">A) yes</object><object name="OptionGotoA">TextPlain</object>
     <object name="NextbuttonExist">yes</object></scene>
   <scene><sceneName>AutoTravellerScene4_2</sceneName><PersonName>Traveller</PersonName><QuestionType>Statement</QuestionType>
     <object name="VoiceText">on my way</object>
@@ -114,6 +119,25 @@ TEST_F(SceneEffectsTest, EnablingFreezesThePlayerUnlessAHandlerHasTheConversatio
     runner->SetCurrentDialogue("TerminateTalkScene");
     runner->SetEnabled(true);
     EXPECT_TRUE(movement->GetMovement());
+}
+
+TEST_F(SceneEffectsTest, HopesLevelThreeTalkLetsTheCameraGoOnceThePlayerWalksOff) {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    auto* camera = cameraObject->AddComponent<CameraMovement>();
+    runner->SetCurrentDialogue("TerminateTalkScene");
+    Begin(3, "Hope", "L3HopeScene2");
+    struct Case {
+        float playerZ;
+        bool released;
+    };
+    for (const Case c : {Case{5.f, false}, Case{8.f, true}}) {
+        SCOPED_TRACE(c.playerZ);
+        cameraObject->transform()->SetPosition({0, 0, 0});
+        player->transform()->SetPosition({0, 0, c.playerZ});
+        camera->m_bCameraLookAt = true;
+        Step();
+        EXPECT_EQ(camera->m_bCameraLookAt, !c.released);
+    }
 }
 
 TEST_F(SceneEffectsTest, AcceptingHelpAtLevelSevenWalksThePlayerToThePeople) {
