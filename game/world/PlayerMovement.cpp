@@ -18,6 +18,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+#include "game/conversation/TextDisplayCanvas.h"
 #include "game/state/Global.h"
 #include "game/state/SoundPlayer.h"
 #include "game/world/Joystick.h"
@@ -61,10 +62,10 @@ void WriteCallStack(const std::string& moduleName) {
     std::printf("TestCallStack: PlayerMovement.SetMovement <- %s\n", moduleName.c_str());
 }
 
-// TEMPORARY: the dialogue canvas lives in a subsystem that is not in the
-// build yet; until it is, no canvas ever shows a statement.
+// While a statement or choice box shows, the player stays put.
 bool DialogueCanvasIsQuiet() {
-    return true;
+    const TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
+    return !canvas || !canvas->textShowing();
 }
 
 }  // namespace
