@@ -10,6 +10,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDrawRecords.h"
 #include "game/conversation/NeighbourFields.h"
 #include "game/state/SubsystemLinks.h"
 
@@ -108,6 +109,12 @@ TEST_F(ConversationDisplayTest, StatementShowsInTheNormalBoxWithItsButtons) {
     EXPECT_TRUE(Shows(box->nextButton));
     EXPECT_FALSE(Shows(box->previousButton));
     EXPECT_TRUE(canvas->textShowing());
+
+    // On screen: the speaker and the statement, nothing of the choice box.
+    const auto shown = engine::UiDrawRecords();
+    EXPECT_NE(engine::FindUiText(shown, "Hello there"), nullptr);
+    EXPECT_NE(engine::FindUiText(shown, "Cass"), nullptr);
+    EXPECT_EQ(engine::FindUiText(shown, "Which way?"), nullptr);
 }
 
 TEST_F(ConversationDisplayTest, SpeakerNameColourFollowsTheSpeaker) {
@@ -199,6 +206,11 @@ TEST_F(ConversationDisplayTest, ChoiceShowsTheGivenAnswersAndATapAnswers) {
     EXPECT_FALSE(box->gridLayout2->gameObject()->activeSelf());
     EXPECT_TRUE(Shows(box->previousButton));
     EXPECT_TRUE(canvas->textShowing());
+    const auto shown = engine::UiDrawRecords();
+    EXPECT_NE(engine::FindUiText(shown, "Which way?"), nullptr);
+    EXPECT_NE(engine::FindUiText(shown, "A) Left"), nullptr);
+    EXPECT_NE(engine::FindUiText(shown, "B) Right"), nullptr);
+    EXPECT_EQ(engine::FindUiText(shown, "Hello there"), nullptr);
 
     box->BSelected();
     Step();
