@@ -2,6 +2,7 @@
 // that starts the game's state; the guide, the login screen and the rest of
 // the scene join it as they are made.
 
+#include "content/ui/ConversationGui.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/state/Global.h"
@@ -9,8 +10,10 @@
 namespace {
 
 const bool s_registered = [] {
-    engine::SceneRegistry::Register(
-        "GuideScene", [] { engine::GameObject::Create("Global")->AddComponent<Global>(); });
+    engine::SceneRegistry::Register("GuideScene", [] {
+        engine::GameObject::Create("Global")->AddComponent<Global>();
+        MakeConversationGui();
+    });
     return true;
 }();
 

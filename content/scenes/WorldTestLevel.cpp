@@ -15,6 +15,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraRigDriver.h"
 #include "engine/camera/FreeLookCamera.h"
@@ -77,6 +78,12 @@ void RegisterBodyClips() {
         {"ride", 1.f, WrapMode::Loop}, {"take", 1.2f, WrapMode::Once}};
     engine::AnimationLibrary::RegisterModel("Boy", clips);
     engine::AnimationLibrary::RegisterModel("Girl", clips);
+}
+
+// The footsteps the player's loop sounds play.
+void RegisterFootsteps() {
+    engine::AudioClip::Register("AudioSounds/Sounds/walk", 0.8f);
+    engine::AudioClip::Register("AudioSounds/Sounds/run", 0.5f);
 }
 
 GameObject* Child(GameObject& parent, std::string name, Vector3 localPosition = {0, 0, 0}) {
@@ -216,6 +223,7 @@ void BuildLevel() {
 
 const bool s_registered = [] {
     RegisterBodyClips();
+    RegisterFootsteps();
     engine::SceneRegistry::Register(worldtest::kSceneName, BuildLevel);
     return true;
 }();

@@ -18,7 +18,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+#include "game/conversation/TextDisplayCanvas.h"
 #include "game/state/Global.h"
+#include "game/state/SoundPlayer.h"
 #include "game/world/Joystick.h"
 #include "game/world/WorldLinks.h"
 #include "game/world/WorldLookup.h"
@@ -60,14 +62,11 @@ void WriteCallStack(const std::string& moduleName) {
     std::printf("TestCallStack: PlayerMovement.SetMovement <- %s\n", moduleName.c_str());
 }
 
-// TEMPORARY: the dialogue canvas and the loop sounds live in subsystems
-// that are still being built; these stand in until they land.
+// While a statement or choice box shows, the player stays put.
 bool DialogueCanvasIsQuiet() {
-    return true;
+    const TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
+    return !canvas || !canvas->textShowing();
 }
-void PlayLoopSound(const char*, float) {}
-void PlayLoopSound(const char*, float, const engine::Vector3&, float) {}
-void StopLoopSound(const char*) {}
 
 }  // namespace
 
@@ -143,7 +142,7 @@ void PlayerMovement::m_bMovingToPosition(bool value) {
 
 void PlayerMovement::ScriptedWalkStep(float dt) {
     PlayClip("walk");
-    PlayLoopSound("walk", 1.f);
+    SoundPlayer::PlayLoopSound("walk", 1.f);
 
     // A walk of no length (or a zero walking speed) has nothing to cover
     // and arrives at once; a zero step time then adds nothing.
@@ -263,8 +262,8 @@ void PlayerMovement::FixedUpdate() {
     if (!GetMovement()) {
         // The walk's own loop sound stops in the step in which the walk ends.
         if (!m_movingPrivate) {
-            StopLoopSound("walk");
-            StopLoopSound("run");
+            SoundPlayer::StopLoop("walk");
+            SoundPlayer::StopLoop("run");
         }
         return;
     }
@@ -301,16 +300,16 @@ void PlayerMovement::FixedUpdate() {
             const engine::Vector3 at = self->position();
             if (run) {
                 PlayClip("run");
-                PlayLoopSound("run", 1.f, at, 0.8f);
+                SoundPlayer::PlayLoopSound("run", 1.f, at, 0.8f);
             } else {
                 PlayClip("walk");
-                PlayLoopSound("walk", 0.8f, at, 0.8f);
+                SoundPlayer::PlayLoopSound("walk", 0.8f, at, 0.8f);
             }
         }
     } else if (!IsPlayingClip("ride")) {
         PlayClip("idle");
-        StopLoopSound("walk");
-        StopLoopSound("run");
+        SoundPlayer::StopLoop("walk");
+        SoundPlayer::StopLoop("run");
     }
 
     // On a ladder the climb owns the vertical motion: no fall, no slide.

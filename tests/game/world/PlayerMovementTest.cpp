@@ -11,7 +11,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/core/Resources.h"
 #include "engine/math/MathHelpers.h"
+#include "game/conversation/TextDisplayCanvas.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace world_test {
@@ -160,6 +162,17 @@ TEST_F(PlayerMovementTest, AJumpWhileFrozenTakesEffectWhenFreed) {
     Movement().SetMovement(true, "TestFreeze");
     Step(5);
     EXPECT_GT(PlayerPosition().y, 0.2f);
+}
+
+TEST_F(PlayerMovementTest, APlayerCannotWalkWhileTheDialogueCanvasShowsText) {
+    engine::Resources::Instantiate("DynamicUI/DialogueCanvas");
+    Step();
+    ASSERT_TRUE(TextDisplayCanvas::instance);
+    TextDisplayCanvas::instance->ShowStatementBox("Guide", "Hello there.", engine::Color::White(),
+                                                  false, true);
+    EXPECT_FALSE(Movement().GetMovement());
+    TextDisplayCanvas::instance->HideDialogue();
+    EXPECT_TRUE(Movement().GetMovement());
 }
 
 TEST_F(PlayerMovementTest, ScriptsThatMayNotStopMovementLeaveThePlayerWalking) {

@@ -1,0 +1,128 @@
+// The dialogue canvas: two statement boxes, the choice box with its two
+// answer grids, the tooltip box, the title line, and the places of the help
+// overlay and the cutscene panel. Laid out on a 1024 x 768 screen; the guide
+// scene makes it from the template "DynamicUI/DialogueCanvas".
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/conversation/MultiChoiceBox.h"
+#include "game/conversation/StatementBox.h"
+#include "game/conversation/TextDisplayCanvas.h"
+#include "game/conversation/TooltipBox.h"
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+
+// An element anchored at the canvas's lower-left corner: x, y, width and
+// height in screen pixels.
+RectTransform* Element(const std::string& name, RectTransform* parent, float x, float y, float w,
+                       float h) {
+    RectTransform* rect = RectTransform::CreateElement(name, parent);
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta({w, h});
+    rect->SetAnchoredPosition({x, y});
+    return rect;
+}
+
+engine::Text* Label(const std::string& name, RectTransform* parent, float x, float y, float w,
+                    float h, int fontSize) {
+    auto* text = Element(name, parent, x, y, w, h)->gameObject()->AddComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    return text;
+}
+
+engine::Button* MakeButton(const std::string& name, RectTransform* parent, float x, float y,
+                           float w, float h) {
+    RectTransform* rect = Element(name, parent, x, y, w, h);
+    rect->gameObject()->AddComponent<engine::Image>();
+    return rect->gameObject()->AddComponent<engine::Button>();
+}
+
+StatementBox* MakeStatementBox(const std::string& name, RectTransform* canvas, float height) {
+    RectTransform* rect = Element(name, canvas, 40, 20, 944, height);
+    rect->gameObject()->AddComponent<engine::Image>();
+    auto* box = rect->gameObject()->AddComponent<StatementBox>();
+    box->characterName = Label("CharacterName", rect, 30, height - 40, 600, 30, 18);
+    box->dialogueText = Label("DialogueText", rect, 30, 60, 880, height - 110, 16);
+    box->previousButton = MakeButton("PreviousButton", rect, 20, 10, 60, 40);
+    box->nextButton = MakeButton("NextButton", rect, 864, 10, 60, 40);
+    return box;
+}
+
+engine::GameObject* MakeAnswer(const std::string& name, RectTransform* grid) {
+    RectTransform* rect = Element(name, grid, 0, 0, 400, 52);
+    rect->gameObject()->AddComponent<engine::Image>();
+    rect->gameObject()->AddComponent<engine::Button>();
+    Label("Label", rect, 10, 6, 380, 40, 16)->SetColor(engine::Color::White());
+    return rect->gameObject();
+}
+
+MultiChoiceBox* MakeChoiceBox(RectTransform* canvas) {
+    RectTransform* rect = Element("MultiChoiceBox", canvas, 40, 20, 944, 360);
+    auto* box = rect->gameObject()->AddComponent<MultiChoiceBox>();
+    box->dialogueImage =
+        Element("Panel", rect, 0, 200, 944, 160)->gameObject()->AddComponent<engine::Image>();
+    box->characterName = Label("CharacterName", rect, 30, 320, 600, 30, 18);
+    box->dialogueText = Label("DialogueText", rect, 30, 210, 880, 100, 16);
+    box->previousButton = MakeButton("PreviousButton", rect, 20, 10, 60, 40);
+    box->nextButton = MakeButton("NextButton", rect, 864, 10, 60, 40);
+
+    RectTransform* main = Element("GridMain", rect, 100, 60, 744, 130);
+    box->gridLayoutMain = main->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    RectTransform* grid1 = Element("Grid1", main, 0, 0, 744, 104);
+    RectTransform* grid2 = Element("Grid2", main, 0, 0, 744, 52);
+    box->gridLayout1 = grid1->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    box->gridLayout2 = grid2->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    const char* letters[] = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i) {
+        box->choices1[i] = MakeAnswer(std::string("Answer") + letters[i], grid1);
+        box->choices2[i] = MakeAnswer(std::string("Answer") + letters[i], grid2);
+    }
+    box->selectedColour = engine::Color(1, 0.8f, 0, 1);
+    return box;
+}
+
+const bool s_registered = [] {
+    engine::Resources::RegisterTemplate("DynamicUI/DialogueCanvas", [](engine::GameObject& root) {
+        root.SetName("TextDisplayCanvas");
+        RectTransform* canvasRect = RectTransform::Of(&root);
+        root.AddComponent<engine::Canvas>();
+        auto* canvas = root.AddComponent<TextDisplayCanvas>();
+        canvas->statementBox = MakeStatementBox("StatementBox", canvasRect, 220);
+        canvas->largeStatementBox = MakeStatementBox("LargeStatementBox", canvasRect, 420);
+        canvas->multiChoiceBox = MakeChoiceBox(canvasRect);
+
+        RectTransform* tooltip = Element("ToolTipBox", canvasRect, 312, 680, 400, 60);
+        auto* tooltipBox = tooltip->gameObject()->AddComponent<TooltipBox>();
+        tooltipBox->toolTipText = Label("ToolTipText", tooltip, 10, 10, 380, 40, 16);
+        canvas->toolTipBox = tooltipBox;
+
+        canvas->title = Label("Title", canvasRect, 212, 700, 600, 50, 25);
+        canvas->title->gameObject()->SetActive(false);
+        engine::GameObject* help = Element("Help", canvasRect, 0, 0, 1024, 768)->gameObject();
+        help->SetActive(false);
+        canvas->help = help;
+        canvas->cutSceneCanvas =
+            Element("CutScenePanel", canvasRect, 0, 0, 1024, 768)->gameObject();
+
+        // Nothing shows until a conversation or a hint asks for it.
+        canvas->statementBox->gameObject()->SetActive(false);
+        canvas->largeStatementBox->gameObject()->SetActive(false);
+        canvas->multiChoiceBox->gameObject()->SetActive(false);
+        tooltip->gameObject()->SetActive(false);
+    });
+    return true;
+}();
+
+}  // namespace

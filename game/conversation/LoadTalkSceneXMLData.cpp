@@ -1,0 +1,447 @@
+#include "game/conversation/LoadTalkSceneXMLData.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "game/conversation/NeighbourFields.h"
+#include "game/conversation/ScriptSwitchTable.h"
+#include "game/conversation/TalkSceneFile.h"
+#include "game/conversation/TalkScenes.h"
+#include "game/conversation/TextDisplayCanvas.h"
+#include "game/state/Global.h"
+
+ENGINE_REGISTER_COMPONENT(LoadTalkSceneXMLData);
+
+namespace {
+
+constexpr std::string_view kStatement = "Statement";
+constexpr std::string_view kNonVoiceStatement = "NonVoiceStatement";
+constexpr std::string_view kMultiChoice = "MultiChoice";
+constexpr std::string_view kSubMultiChoice = "SubMultiChoiceQuestion";
+
+// Keys that every question type takes.
+constexpr std::string_view kCommonKeys[] = {
+    "VoiceText",       "NonVoiceText",        "VoiceStartTime",
+    "VoiceEndTime",    "NextSceneName",       "PreviousSceneName",
+    "NextbuttonExist", "PreviousbuttonExist", "ObjectAnimation",
+};
+// Keys of spoken scenes with a speaker in the world.
+constexpr std::string_view kSpokenKeys[] = {"AudioName", "CameraID", "InteractObjectsHeadTo"};
+constexpr std::string_view kChoiceKeys[] = {
+    "OptionA",     "OptionB",     "OptionC",     "OptionD",
+    "OptionGotoA", "OptionGotoB", "OptionGotoC", "OptionGotoD",
+};
+
+template <std::size_t N>
+bool OneOf(std::string_view key, const std::string_view (&keys)[N]) {
+    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
+
+// A question number as the files write it: plain decimal, no leading zero.
+std::optional<int> QuestionIndex(std::string_view digits) {
+    if (digits.empty() || digits.front() == '0' || digits.size() > 6) return std::nullopt;
+    int value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    text = Trimmed(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Decimal numbers are written with a point whatever the device's language.
+float ParseFloat(std::string_view text) {
+    text = Trimmed(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    float value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return 0.f;
+    return value;
+}
+
+// The files write a line break as the two characters backslash and "n".
+std::string WithLineBreaks(std::string text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out.push_back('\n');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+bool Matches(const SceneRecord& record, std::string_view scene) {
+    // An empty pointer names no scene; without this every record holding an
+    // empty field (most of them) would answer for it.
+    if (scene.empty()) return false;
+    return std::any_of(record.begin(), record.end(),
+                       [&](const auto& field) { return field.second == scene; });
+}
+
+std::string ValueOf(const SceneRecord& record, std::string_view key) {
+    auto it = record.find(key);
+    return it == record.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
+// ---- reading ----------------------------------------------------------------
+
+bool LoadTalkSceneXMLData::GeneralReadFromXML(const std::optional<std::string>& file) {
+    if (!file || file->empty()) {
+        engine::Log::Error("There's no file asset to load.");
+        return false;
+    }
+
+    std::string fault;
+    const bool parsed = ForEachTalkSceneChild(
+        *file,
+        [&](const TalkSceneChild& child) {
+            if (child.name == "sceneName" || child.name == "PersonName" ||
+                child.name == "QuestionType") {
+                m_xmlElement[child.name] = child.text;
+                return true;
+            }
+            if (child.name != "object") return true;
+            if (!child.hasNameAttribute) {
+                fault = "an object without a name in scene '" + ValueOf(m_xmlElement, "sceneName") +
+                        "'";
+                return false;
+            }
+            return ReadObject(child.nameAttribute, child.text, fault) != ChildResult::Fault;
+        },
+        [&] {
+            m_xmlScenes.push_back(std::move(m_xmlElement));
+            m_xmlElement = SceneRecord{};
+        },
+        fault);
+
+    if (!parsed) {
+        // The scene being read when the fault came is dropped; the scenes
+        // completed before it stay.
+        m_xmlElement = SceneRecord{};
+        engine::Log::Error("<TalkScene_Error>: talk-scene file not read to its end: " + fault);
+        return false;
+    }
+    return true;
+}
+
+LoadTalkSceneXMLData::ChildResult LoadTalkSceneXMLData::ReadObject(std::string_view key,
+                                                                   const std::string& value,
+                                                                   std::string& fault) {
+    auto type = m_xmlElement.find("QuestionType");
+    if (type == m_xmlElement.end()) {
+        fault = "object '" + std::string(key) + "' before the question type in scene '" +
+                ValueOf(m_xmlElement, "sceneName") + "'";
+        return ChildResult::Fault;
+    }
+    const std::string_view kind = type->second;
+    const bool statement = kind == kStatement;
+    const bool nonVoice = kind == kNonVoiceStatement;
+    const bool multi = kind == kMultiChoice;
+    const bool subMulti = kind == kSubMultiChoice;
+    if (!statement && !nonVoice && !multi && !subMulti) return ChildResult::Skipped;
+
+    bool take = OneOf(key, kCommonKeys);
+    if (!take && (statement || subMulti)) take = OneOf(key, kSpokenKeys);
+    if (!take && statement) take = key == "OtherObjAnimation";
+    if (!take && subMulti) take = OneOf(key, kChoiceKeys);
+    if (!take && multi) {
+        if (key == "QuestionNumber") {
+            auto count = ParseInt(value);
+            if (!count) {
+                fault = "question number '" + value + "' is not a whole number";
+                return ChildResult::Fault;
+            }
+            MulitiQuestionNum = *count;
+            take = true;
+        } else if (key.starts_with("Question")) {
+            auto k = QuestionIndex(key.substr(8));
+            take = k && *k <= MulitiQuestionNum;
+        } else if (key.starts_with("Q") && key.size() > 8) {
+            // "Q" + k + "Option" + letter
+            const std::string_view tail = key.substr(key.size() - 7);
+            const bool optionTail = tail.starts_with("Option") && tail[6] >= 'A' && tail[6] <= 'D';
+            auto k = QuestionIndex(key.substr(1, key.size() - 8));
+            take = optionTail && k && *k <= MulitiQuestionNum;
+        }
+    }
+    if (!take) return ChildResult::Skipped;
+    m_xmlElement[std::string(key)] = value;
+    return ChildResult::Taken;
+}
+
+// ---- queries ----------------------------------------------------------------
+
+std::optional<std::string> LoadTalkSceneXMLData::LastValue(std::string_view scene,
+                                                           std::string_view key) const {
+    std::optional<std::string> result;
+    for (const SceneRecord& record : m_xmlScenes) {
+        if (Matches(record, scene)) result = ValueOf(record, key);
+    }
+    return result;
+}
+
+std::optional<std::string> LoadTalkSceneXMLData::LastHeldValue(std::string_view scene,
+                                                               std::string_view key) const {
+    std::optional<std::string> result;
+    for (const SceneRecord& record : m_xmlScenes) {
+        if (!Matches(record, scene)) continue;
+        auto it = record.find(key);
+        if (it != record.end()) result = it->second;
+    }
+    return result;
+}
+
+bool LoadTalkSceneXMLData::AnySaysYes(std::string_view scene, std::string_view key) const {
+    return std::any_of(m_xmlScenes.begin(), m_xmlScenes.end(), [&](const SceneRecord& record) {
+        return Matches(record, scene) && ValueOf(record, key) == "yes";
+    });
+}
+
+std::string LoadTalkSceneXMLData::GetQuestionType(std::string_view scene) const {
+    return LastValue(scene, "QuestionType").value_or("");
+}
+
+std::string LoadTalkSceneXMLData::GetCharacterName(std::string_view scene) const {
+    return LastValue(scene, "PersonName").value_or("");
+}
+
+std::string LoadTalkSceneXMLData::LoadVoiceText(std::string_view scene) const {
+    return WithLineBreaks(LastValue(scene, "VoiceText").value_or(""));
+}
+
+std::string LoadTalkSceneXMLData::LoadNonVoiceText(std::string_view scene) const {
+    return WithLineBreaks(LastValue(scene, "NonVoiceText").value_or(""));
+}
+
+bool LoadTalkSceneXMLData::PreviousButtonExist(std::string_view scene) const {
+    return AnySaysYes(scene, "PreviousbuttonExist");
+}
+
+bool LoadTalkSceneXMLData::NextButtonExist(std::string_view scene) const {
+    return AnySaysYes(scene, "NextbuttonExist");
+}
+
+std::string LoadTalkSceneXMLData::GetSoundFileName(std::string_view scene) const {
+    return LastValue(scene, "AudioName").value_or("");
+}
+
+std::string LoadTalkSceneXMLData::GetCameraID(std::string_view scene) const {
+    return LastValue(scene, "CameraID").value_or("");
+}
+
+std::string LoadTalkSceneXMLData::GetInteractObjHeadTo(std::string_view scene) const {
+    return LastValue(scene, "InteractObjectsHeadTo").value_or("");
+}
+
+std::string LoadTalkSceneXMLData::GetObjectAnimationName(std::string_view scene) const {
+    return LastValue(scene, "ObjectAnimation").value_or("");
+}
+
+std::string LoadTalkSceneXMLData::GetOtherObjCharacterName(std::string_view scene) const {
+    const std::string value = LastValue(scene, "OtherObjAnimation").value_or("");
+    const auto underscore = value.find('_');
+    // Without an underscore the value names a clip but no object.
+    return underscore == std::string::npos ? std::string() : value.substr(0, underscore);
+}
+
+std::string LoadTalkSceneXMLData::GetOtherObjAniName(std::string_view scene) const {
+    const std::string value = LastHeldValue(scene, "OtherObjAnimation").value_or("");
+    const auto underscore = value.find('_');
+    return underscore == std::string::npos ? value : value.substr(underscore + 1);
+}
+
+std::string LoadTalkSceneXMLData::GetQuestionText(std::string_view scene, int question) const {
+    return LastValue(scene, "Question" + std::to_string(question)).value_or("");
+}
+
+std::string LoadTalkSceneXMLData::GetQuestionOptions(std::string_view scene, int question,
+                                                     std::string_view letter) const {
+    const std::string key = "Q" + std::to_string(question) + "Option" + std::string(letter);
+    return WithLineBreaks(LastValue(scene, key).value_or(""));
+}
+
+std::string LoadTalkSceneXMLData::SubMultiChoiceGetQuestionOptions(std::string_view scene,
+                                                                   std::string_view letter) const {
+    return WithLineBreaks(LastHeldValue(scene, "Option" + std::string(letter)).value_or(""));
+}
+
+std::string LoadTalkSceneXMLData::GetSubMultichoiceGotoType(std::string_view scene,
+                                                            std::string_view letter) const {
+    return LastValue(scene, "OptionGoto" + std::string(letter)).value_or("").substr(0, 4);
+}
+
+std::string LoadTalkSceneXMLData::GetSubMultichoiceNextSceneName(std::string_view scene,
+                                                                 std::string_view letter) const {
+    const std::string value = LastValue(scene, "OptionGoto" + std::string(letter)).value_or("");
+    return value.size() > 4 ? value.substr(4) : std::string();
+}
+
+float LoadTalkSceneXMLData::GetVoiceStartTime(std::string_view scene) const {
+    return ParseFloat(LastValue(scene, "VoiceStartTime").value_or(""));
+}
+
+float LoadTalkSceneXMLData::GetVoiceEndTime(std::string_view scene) const {
+    for (const SceneRecord& record : m_xmlScenes) {
+        if (Matches(record, scene)) return ParseFloat(ValueOf(record, "VoiceEndTime"));
+    }
+    return 0.f;
+}
+
+int LoadTalkSceneXMLData::GetQuestionNum(std::string_view scene) const {
+    return ParseInt(LastValue(scene, "QuestionNumber").value_or("")).value_or(0);
+}
+
+// ---- hand-off ---------------------------------------------------------------
+
+std::string LoadTalkSceneXMLData::GetNextSceneName(std::string_view scene) {
+    return ResolveLink(scene, LinkSide::Next);
+}
+
+std::string LoadTalkSceneXMLData::GetPreSceneName(std::string_view scene) {
+    return ResolveLink(scene, LinkSide::Previous);
+}
+
+std::string LoadTalkSceneXMLData::ResolveLink(std::string_view scene, LinkSide side) {
+    // The link is resolved from the last matching record first and handed
+    // over once: a file read twice must not run a handler twice.
+    const std::string value =
+        LastValue(scene, side == LinkSide::Next ? "NextSceneName" : "PreviousSceneName")
+            .value_or("");
+    const std::string_view prefix = std::string_view(value).substr(0, 4);
+    if (prefix == "Text") return value.substr(4);
+    if (prefix != "Imag") return value;
+
+    const std::string name = value.substr(4);
+    auto handOver = [&] {
+        if (side == LinkSide::Next) {
+            SwitchOffDialogue(name);
+        } else {
+            DisableRunner();
+            SwitchScriptByName(name);
+        }
+    };
+
+    engine::GameObject* gui = engine::GameObject::Find("GUI");
+    if (gui && gui->GetComponent(name)) {
+        handOver();
+    } else if (side == LinkSide::Next && name == "GoodbyeQuit") {
+        // No component carries that name; the table turns it into `Goodbye`.
+        SwitchOffDialogue(name);
+    } else if (FindOnLevelObject(name, side == LinkSide::Next)) {
+        handOver();
+    }
+    return name;
+}
+
+engine::Component* LoadTalkSceneXMLData::FindOnLevelObject(std::string_view className,
+                                                           bool logMissing) const {
+    const int level = Global::CurrentLevelNumber();
+    if (level < 1 || level > 7) return nullptr;
+    const std::string objectName = "L" + std::to_string(level) + "GUI";
+    engine::GameObject* levelObject = engine::GameObject::Find(objectName);
+    if (!levelObject) {
+        if (logMissing) engine::Log::Error("Could not find: " + objectName);
+        return nullptr;
+    }
+    return levelObject->GetComponent(className);
+}
+
+void LoadTalkSceneXMLData::DisableRunner() const {
+    if (auto* runner = GetComponent<TalkScenes>()) runner->SetEnabled(false);
+}
+
+bool LoadTalkSceneXMLData::SwitchOffDialogue(std::string_view name) {
+    DisableRunner();
+    SwitchScriptByName(name);
+    if (TextDisplayCanvas::instance) TextDisplayCanvas::instance->HideDialogue();
+    return true;
+}
+
+void LoadTalkSceneXMLData::SwitchScriptByName(std::string_view name) {
+    if (auto* runner = GetComponent<TalkScenes>()) {
+        Global::PreviousSceneName = runner->GetCurrentScene();
+    }
+    const SwitchRow* row = FindSwitchRow(name);
+    if (!row) return;
+
+    auto enable = [](engine::Component* component) {
+        if (component) component->SetEnabled(true);
+    };
+
+    switch (row->target) {
+        case SwitchTarget::OwnObject:
+            enable(gameObject()->GetComponent(name));
+            break;
+
+        case SwitchTarget::Goodbye: {
+            engine::GameObject* gui = engine::GameObject::Find("GUI");
+            engine::Component* goodbye = gui ? gui->GetComponent("Goodbye") : nullptr;
+            GoodByeScript = goodbye;
+            if (!goodbye) break;
+            if (auto* fields = dynamic_cast<GoodbyeFields*>(goodbye)) {
+                fields->m_bGameWasQuit = name == "GoodbyeQuit";
+            }
+            goodbye->SetEnabled(true);
+            break;
+        }
+
+        case SwitchTarget::CutSceneOnOwnL1GUI: {
+            engine::Transform* child = transform()->Find("L1GUI");
+            if (child) enable(child->gameObject()->GetComponent("CutSceneStart"));
+            break;
+        }
+
+        case SwitchTarget::LevelObject:
+        case SwitchTarget::LevelObjectRerun: {
+            engine::GameObject* levelObject = engine::GameObject::Find(row->object);
+            engine::Component* component = levelObject ? levelObject->GetComponent(name) : nullptr;
+            if (!component) break;
+            // The level 6 switches choose Hope's next scene in their enabling
+            // step, which must run again although they may be enabled.
+            if (row->target == SwitchTarget::LevelObjectRerun) component->SetEnabled(false);
+            component->SetEnabled(true);
+            break;
+        }
+
+        case SwitchTarget::LettersMiniGame: {
+            if (engine::GameObject::Find("L3DragAndDropBlinc")) break;
+            engine::GameObject* game = engine::Resources::Instantiate("L3DragAndDropBlinc");
+            if (!game) break;
+            // Named so that a later request finds it and makes no second one.
+            game->SetName(MiniGame_L3DragAndDropBlinc ? MiniGame_L3DragAndDropBlinc->name()
+                                                      : std::string("L3DragAndDropBlinc"));
+            break;
+        }
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The walk over a talk-scene file: every element "scene" at any depth in
+// document order, and each scene's element children in order.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+struct TalkSceneChild {
+    std::string name;  // the child element's name
+    bool hasNameAttribute = false;
+    std::string nameAttribute;  // its attribute "name"
+    std::string text;           // its whole text content, untrimmed
+};
+
+// Calls onChild for each element child of each scene (false stops the walk)
+// and onSceneEnd after each scene's children. False when the text is not a
+// well-formed document (nothing is walked then) or the walk was stopped;
+// `fault` then says why, unless onChild already set it.
+bool ForEachTalkSceneChild(std::string_view text,
+                           const std::function<bool(const TalkSceneChild&)>& onChild,
+                           const std::function<void()>& onSceneEnd, std::string& fault);
