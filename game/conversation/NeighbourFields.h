@@ -41,3 +41,11 @@ struct HelpCanvasCalls {
     virtual ~HelpCanvasCalls() = default;
     virtual void Close() = 0;
 };
+
+// The questionnaire chart on "GUI": the running total and the number of
+// answers, which the conversation runner keeps as the player answers.
+struct ResultBarchartFields {
+    virtual ~ResultBarchartFields() = default;
+    int severityScore = 0;
+    int questionCount = 0;
+};

@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
 #include "engine/gui/GuiSkin.h"
+#include "game/online/ResearchRecords.h"
 
 class LoadTalkSceneXMLData;
 namespace engine {
@@ -77,6 +78,10 @@ public:
     int m_PHQAAnswerIndex = 0;
     int m_iPerPHQAQuestionScore = 0;
     int m_iQ9Score = 0;
+    // One record per recorded answer, in answer order; the research upload's.
+    std::vector<Question> PHQAData;
+    // The questionnaire has nine questions; an answer beyond them has no slot.
+    static constexpr int kPHQAQuestionCount = 9;
 
     // ---- voice ----
     using VoiceClip = std::shared_ptr<engine::AudioClip>;
@@ -101,6 +106,8 @@ public:
     // ---- the interface pass ----
     void DisplayStatementText();
     void DisplaySubMultichoicetext();
+    // The questionnaire: a "MultiChoice" scene, scored and recorded on Next.
+    void DisplayMultiChoiceText(int _levelNum);
     void DisplayNonVoiceText();
     engine::Color SwitchCharacterNameColor();
     bool IsOptionsSelected() const;

@@ -132,6 +132,7 @@ void TalkScenes::OnGUI() {
         // The mood questionnaire draws these scenes.
         if (canvas) canvas->HideStatement();
         CrossFade(speaker, "idle");
+        DisplayMultiChoiceText(Global::CurrentLevelNumber());
     }
     if (data->GetQuestionType(m_currentScene) == kNonVoiceStatement) DisplayNonVoiceText();
 }

@@ -8,9 +8,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/conversation/TalkScenes.h"
 #include "game/state/Global.h"
 #include "game/state/LogoBackgroundScreen.h"
-#include "game/state/SubsystemLinks.h"
 
 ENGINE_REGISTER_COMPONENT(LoadingScreen);
 
@@ -207,11 +207,10 @@ void LoadingScreen::LoadOtherSPs() {
         if (level == 1 || level == 2) {
             if (level == 1) Global::CurrentInteractNPC() = "guardian";
             engine::GameObject* gui = engine::GameObject::Find("GUI");
-            engine::Component* runner = gui ? gui->GetComponent("TalkScenes") : nullptr;
-            if (auto* link = dynamic_cast<TalkScenesLink*>(runner)) {
-                link->SetCurrentDialogue("GuideEndTransition");
+            if (TalkScenes* runner = gui ? gui->GetComponent<TalkScenes>() : nullptr) {
+                runner->SetCurrentDialogue("GuideEndTransition");
+                runner->SetEnabled(false);
             }
-            if (runner) runner->SetEnabled(false);
         }
         engine::SceneManager::LoadScene("LevelS");
         Log::Info("Loading Levels...");

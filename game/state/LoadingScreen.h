@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 
 class LogoBackgroundScreen;
+class TalkScenes;
 
 class LoadingScreen : public engine::Component {
 public:
@@ -28,8 +29,8 @@ public:
     float animTime = 1.f;
     float interval = 2.f;
     engine::Ref<LogoBackgroundScreen> logoBackgroundScreen;
-    // The conversation runner "TalkScenes" on "GUI".
-    engine::Ref<engine::Component> talkScenes;
+    // The conversation runner on "GUI".
+    engine::Ref<TalkScenes> talkScenes;
     // The head-up settings and bag component "Settings".
     engine::Ref<engine::Component> settings;
 

@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "engine/core/Types.h"
 
@@ -47,14 +46,6 @@ public:
     virtual ~FirePersonSceneLink() = default;
     // TerminateCassFiremanScene.m_firePersonConversationFinished.
     virtual void SetFirePersonConversationFinished(bool finished) = 0;
-};
-
-// Implemented by TalkScenes, the conversation runner on "GUI".
-class TalkScenesLink {
-public:
-    virtual ~TalkScenesLink() = default;
-    // Names the scene the runner shows next.
-    virtual void SetCurrentDialogue(std::string_view scene) = 0;
 };
 
 struct StateHooks {
