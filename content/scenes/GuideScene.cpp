@@ -3,6 +3,7 @@
 // the scene join it as they are made.
 
 #include "content/ui/ConversationGui.h"
+#include "content/ui/StartupScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/state/Global.h"
@@ -12,7 +13,7 @@ namespace {
 const bool s_registered = [] {
     engine::SceneRegistry::Register("GuideScene", [] {
         engine::GameObject::Create("Global")->AddComponent<Global>();
-        MakeConversationGui();
+        MakeStartupScreens(MakeConversationGui());
     });
     return true;
 }();

@@ -72,6 +72,13 @@ engine::TweenHandle FadeGroup(engine::Ref<engine::CanvasGroup> group, float alph
 }  // namespace
 
 void LoadingScreen::OnEnable() {
+    // The canvas outlives the run whose "GUI" it was given: a reloaded guide
+    // scene brings a new sync and runner.
+    if (engine::GameObject* gui = engine::GameObject::Find("GUI")) {
+        if (!logoBackgroundScreen) logoBackgroundScreen = gui->GetComponent<LogoBackgroundScreen>();
+        if (!talkScenes) talkScenes = gui->GetComponent<TalkScenes>();
+        if (!settings) settings = gui->GetComponent("Settings");
+    }
     engine::Ref<LoadingScreen> self(this);
     m_sceneLoadedId = engine::SceneManager::sceneLoaded().Subscribe(
         [self](engine::Scene scene, engine::LoadSceneMode mode) {

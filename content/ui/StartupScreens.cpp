@@ -1,0 +1,141 @@
+#include "content/ui/StartupScreens.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/conversation/TalkScenes.h"
+#include "game/online/CapturedDataInput.h"
+#include "game/online/Login.h"
+#include "game/online/TokenHolderLegacy.h"
+#include "game/state/LoadingScreen.h"
+#include "game/state/LoadingScreenCanvas.h"
+#include "game/state/LogoBackgroundScreen.h"
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+
+RectTransform* Element(const std::string& name, RectTransform* parent, Vector2 size, Vector2 at) {
+    RectTransform* rect = RectTransform::CreateElement(name, parent);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(at);
+    return rect;
+}
+
+engine::Text* Label(const std::string& name, RectTransform* parent, Vector2 size, Vector2 at,
+                    const std::string& text = "") {
+    auto* label = Element(name, parent, size, at)->gameObject()->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+engine::InputField* Field(const std::string& name, RectTransform* parent, Vector2 at,
+                          engine::InputField::ContentType type) {
+    RectTransform* rect = Element(name, parent, {400, 50}, at);
+    rect->gameObject()->AddComponent<engine::Image>();
+    auto* field = rect->gameObject()->AddComponent<engine::InputField>();
+    field->SetContentType(type);
+    field->SetTextComponent(Label("Text", rect, {380, 40}, {0, 0}));
+    return field;
+}
+
+engine::Button* MakeButton(const std::string& name, RectTransform* parent, Vector2 at,
+                           const std::string& caption) {
+    RectTransform* rect = Element(name, parent, {220, 60}, at);
+    rect->gameObject()->AddComponent<engine::Image>();
+    auto* button = rect->gameObject()->AddComponent<engine::Button>();
+    Label("Text", rect, {200, 50}, {0, 0}, caption);
+    return button;
+}
+
+RectTransform* RootCanvas(const std::string& name, int sortingOrder) {
+    RectTransform* rect = RectTransform::CreateElement(name);
+    rect->gameObject()->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+    return rect;
+}
+
+void MakeLoginCanvas() {
+    RectTransform* canvas = RootCanvas("LoginCanvas", 10);
+    auto* login = canvas->gameObject()->AddComponent<Login>();
+
+    RectTransform* panel = Element("LoginPanel", canvas, {600, 400}, {0, 40});
+    login->LoginPanel = panel->gameObject();
+    login->UserName = Field("UserName", panel, {0, 120}, engine::InputField::ContentType::Standard);
+    login->Password = Field("Password", panel, {0, 50}, engine::InputField::ContentType::Password);
+    login->errorText = Label("ErrorText", panel, {560, 40}, {0, -10});
+    engine::Ref<Login> screen(login);
+    MakeButton("LoginButton", panel, {0, -80}, "Login")->onClick.AddListener(*login, [screen] {
+        if (screen) screen->LoginButton();
+    });
+    MakeButton("ForgotPasswordButton", panel, {0, -150}, "Forgot password")
+        ->onClick.AddListener(*login, [screen] {
+            if (screen) screen->NewPasswordButton();
+        });
+
+    RectTransform* signUp = Element("SignUpPanel", canvas, {600, 100}, {0, -260});
+    login->SignUpPanel = signUp->gameObject();
+    MakeButton("SignUpButton", signUp, {0, 0}, "Sign up")->onClick.AddListener(*login, [screen] {
+        if (screen) screen->SignUpButton();
+    });
+
+    RectTransform* form = Element("RegistrationForm", canvas, {800, 600}, {0, 0});
+    form->gameObject()->SetActive(false);
+    login->RegistrationForm = form->gameObject();
+
+    Label("NotificationLogin", canvas, {800, 50}, {0, 330});
+    login->sNotificationError = "Login failed";
+}
+
+LoadingScreen* MakeLoadingCanvas() {
+    RectTransform* canvas = RootCanvas("LoadingScreenCanvas", 20);
+    auto* keeper = canvas->gameObject()->AddComponent<LoadingScreenCanvas>();
+    RectTransform* rect = Element("LoadingScreen", canvas, {1024, 768}, {0, 0});
+    rect->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 1));
+    auto* screen = rect->gameObject()->AddComponent<LoadingScreen>();
+    auto faded = [](engine::Image* image) {
+        image->SetColor(engine::Color(1, 1, 1, 0));
+        image->SetRaycastTarget(false);
+        return image;
+    };
+    screen->greetings = faded(Element("Greetings", rect, {600, 200}, {0, 100})
+                                  ->gameObject()
+                                  ->AddComponent<engine::Image>());
+    screen->tavikLogo =
+        Element("TavikLogo", rect, {400, 200}, {0, 0})->gameObject()->AddComponent<engine::Image>();
+    RectTransform* levelImage = Element("LevelImage", rect, {600, 300}, {0, 0});
+    auto* group = levelImage->gameObject()->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0);
+    faded(levelImage->gameObject()->AddComponent<engine::Image>())
+        ->SetColor(engine::Color(1, 1, 1, 1));
+    screen->levelImage = group;
+    screen->levelText = Label("LevelText", rect, {300, 60}, {0, -300});
+    keeper->loadingScreen = screen;
+    // The start-up sync shows it.
+    rect->gameObject()->SetActive(false);
+    return screen;
+}
+
+}  // namespace
+
+void MakeStartupScreens(engine::GameObject* gui) {
+    engine::GameObject::Create("TokenHolder")->AddComponent<TokenHolderLegacy>();
+    engine::GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
+
+    // The login screen switches it on once the login is settled.
+    auto* sync = gui->AddComponent<LogoBackgroundScreen>();
+    sync->SetEnabled(false);
+
+    LoadingScreen* loading = MakeLoadingCanvas();
+    loading->logoBackgroundScreen = sync;
+    loading->talkScenes = gui->GetComponent<TalkScenes>();
+
+    MakeLoginCanvas();
+}
