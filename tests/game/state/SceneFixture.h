@@ -23,14 +23,20 @@ public:
         }
     }
 
-    // Registers `builder` under `name` and loads it now.
-    void Load(
+    // Registers `builder` under `name` without loading it.
+    void Register(
         const std::string& name, std::function<void()> builder = [] {}) {
         if (!m_saved.contains(name)) {
             const engine::SceneBuilder* own = engine::SceneRegistry::Find(name);
             m_saved[name] = own ? std::optional<engine::SceneBuilder>(*own) : std::nullopt;
         }
         engine::SceneRegistry::Register(name, std::move(builder));
+    }
+
+    // Registers `builder` under `name` and loads it now.
+    void Load(
+        const std::string& name, std::function<void()> builder = [] {}) {
+        Register(name, std::move(builder));
         engine::Engine::Current().scenes().LoadNow(name);
     }
 
