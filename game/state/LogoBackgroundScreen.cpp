@@ -243,6 +243,9 @@ void LogoBackgroundScreen::OnlineStep(CapturedDataInput& client) {
     // 7. Progress read, once the avatar read is done.
     if (!client.m_sGameLoginToken.empty() && !client.m_ProcessDataGetRetriever && ready &&
         Done(client.m_LevelDataGetRetriever)) {
+        // The read sets it again when it ends; a flag left from an earlier
+        // sync would start the level-start event before the level is known.
+        client.bLevelNumberLoaded = false;
         Run(client, client.ReadUserProgressDataFromServer_NewJsonSchema(false));
         Log::Info("<Progress from Server>");
     }
