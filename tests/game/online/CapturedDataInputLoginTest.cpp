@@ -4,21 +4,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Prefs.h"
+#include "game/online/TokenHolderLegacy.h"
 #include "game/screens/DialogManager.h"
 #include "tests/game/online/OnlineTestFixture.h"
 
 using namespace online_testing;
 using engine::Prefs;
 using engine::ScriptedReply;
-
-// Stand-in for the token holder of the login screen: keeps the address it is given.
-class TokenHolderLegacy : public engine::Component, public TokenHolderLink {
-public:
-    void SetGlobalConfigServerURL(const std::string& address) override {
-        Global_sGameConfigServerURL = address;
-    }
-    std::string Global_sGameConfigServerURL;
-};
 
 namespace {
 
