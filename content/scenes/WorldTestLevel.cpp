@@ -21,6 +21,7 @@
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
@@ -219,6 +220,8 @@ void BuildLevel() {
     const bool isGirl = Global::CurrentPlayerName == "Girl";
     (isGirl ? boy : girl)->SetActive(false);
     BuildTouchControls();
+    // The run's dialogue canvas, which a level finds already there.
+    engine::Resources::Instantiate("DynamicUI/DialogueCanvas");
 }
 
 const bool s_registered = [] {

@@ -123,6 +123,7 @@ protected:
 private:
     bool IsHope() const;
     void MoveSpeakerScene(const std::string& scene);
+    void StepBack(LoadTalkSceneXMLData& data, const std::string& scene, bool hope);
     // Reads a speaker's file (and its companion, if any) into the records.
     void ReadFiles(const TextAsset& file, const TextAsset* second, std::string_view label);
     void SpeakerSwitch();

@@ -163,14 +163,7 @@ void TalkScenes::DisplayStatementText() {
             back = TakeArrow("left");
         }
         if (back) {
-            StopVoice();
-            const std::string previous = data->GetPreSceneName(scene);
-            if (hope) {
-                tuiScene = previous;
-            } else {
-                MoveSpeakerScene(previous);
-            }
-            m_voiceCanStart = true;
+            StepBack(*data, scene, hope);
         }
     }
 
@@ -215,6 +208,18 @@ void TalkScenes::DisplayStatementText() {
     m_voiceCanStart = true;
     m_bNPC1AnimationPlayOnce = true;
     m_bNPC2AnimationPlayOnce = true;
+}
+
+// One step back to the scene's previous scene, for the speaker or for Hope.
+void TalkScenes::StepBack(LoadTalkSceneXMLData& data, const std::string& scene, bool hope) {
+    StopVoice();
+    const std::string previous = data.GetPreSceneName(scene);
+    if (hope) {
+        tuiScene = previous;
+    } else {
+        MoveSpeakerScene(previous);
+    }
+    m_voiceCanStart = true;
 }
 
 std::string TalkScenes::CommonMultichoiceCode(std::string_view letter, int index,
@@ -267,14 +272,7 @@ void TalkScenes::DisplaySubMultichoicetext() {
     if (data->PreviousButtonExist(scene)) {
         box->ShowPreviousButton(true);
         if (box->WasPreviousClicked() || TakeArrow("left")) {
-            StopVoice();
-            const std::string previous = data->GetPreSceneName(scene);
-            if (hope) {
-                tuiScene = previous;
-            } else {
-                MoveSpeakerScene(previous);
-            }
-            m_voiceCanStart = true;
+            StepBack(*data, scene, hope);
             return;
         }
     }

@@ -62,10 +62,11 @@ void WriteCallStack(const std::string& moduleName) {
     std::printf("TestCallStack: PlayerMovement.SetMovement <- %s\n", moduleName.c_str());
 }
 
-// While a statement or choice box shows, the player stays put.
+// The player walks only under a dialogue canvas that shows no text: while a
+// statement or choice box is on screen, the player stays put.
 bool DialogueCanvasIsQuiet() {
     const TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
-    return !canvas || !canvas->textShowing();
+    return canvas && !canvas->textShowing();
 }
 
 }  // namespace

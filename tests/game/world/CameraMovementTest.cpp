@@ -313,3 +313,15 @@ TEST_F(CameraMovementTest, AShakeJittersAroundWhereTheObjectStoodAndStopsWhereIt
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraMovementTest, TheGameReachesTheCameraThroughGlobal) {
+    // GetPlayer hands the body to the camera.
+    EXPECT_EQ(follow->PlayerTransform.Get(), player);
+    player->transform()->SetPosition({3, 0, 0});
+    Global::CameraSnapBackToPlayer();
+    EXPECT_NEAR(glm::distance(CameraPosition(), Vector3(3, 0.8f, -2)), 0.f, 1e-4f);
+}
+
+}  // namespace

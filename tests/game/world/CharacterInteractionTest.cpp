@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Resources.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputDriver.h"
@@ -30,6 +31,8 @@ class CharacterInteractionTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         Global::StaticInit();
+        // The player walks only under the dialogue canvas, as in every level.
+        engine::Resources::Instantiate("DynamicUI/DialogueCanvas");
         gui = engine::GameObject::Create("GUI");
         gui->SetActive(false);
         gui->AddComponent<LoadTalkSceneXMLData>();
