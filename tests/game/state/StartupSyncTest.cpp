@@ -250,6 +250,46 @@ TEST_F(StartupSyncTest, AFailedRequestsFileIsSentAgainAndTheReadsWaitTenSeconds)
     EXPECT_TRUE(m_log.Contains("STOP WAITING"));
 }
 
+TEST_F(StartupSyncTest, NetworkDropMidwayReadsEachStoredCopyOnce) {
+    Prefs::SetString("character_playerprefs", kLook);
+    Prefs::SetString("userresponse_playerprefs", Progress(2, "L2GameMid1"));
+    // The progress read hangs: the network goes before it answers.
+    server.Reply("GET", "/svc/UserResponse",
+                 {.body = "{}", .delay = std::chrono::milliseconds(60000)});
+    LogInOnTheLoginScreen();
+    sync->SetEnabled(true);
+    ASSERT_TRUE(Until([&] { return client->m_ProcessDataGetRetriever != nullptr; }));
+    SetReachable(false);
+    Step(30);
+
+    EXPECT_TRUE(sync->m_bGotCharacter && sync->m_bGotProgress && sync->m_bGotSavingPoint);
+    EXPECT_EQ(m_log.Count("<Progress from Server>"), 2) << "once online, once from the copy";
+    EXPECT_EQ(m_log.Count("<Notebook from Server>"), 1);
+    EXPECT_EQ(Global::CurrentLevelNumber(), 2);
+    EXPECT_EQ(Global::loadedSavePoint, "L2GameMid1");
+    EXPECT_TRUE(sync->m_bSendEventStart);
+}
+
+TEST_F(StartupSyncTest, AForcedLevelIsAppliedOnlineAndKeptByTheProgressRead) {
+    server.Reply("GET", "/svc/UserResponse",
+                 {.body = Progress(5, "L5GameMid"), .contentType = "application/json"});
+    server.Reply("POST", "/svc/UserResponse", {.body = "saved"});
+    LogoBackgroundScreen::levelSelectOverride = 3;
+    LogoBackgroundScreen::m_levelOverride = true;
+    LogoBackgroundScreen::m_savePointOverride = "L3Game";
+    LogInOnTheLoginScreen();
+    sync->SetEnabled(true);
+    ASSERT_TRUE(Until([&] { return EventSent(); }));
+
+    EXPECT_FALSE(LogoBackgroundScreen::m_levelOverride);
+    EXPECT_EQ(LogoBackgroundScreen::levelSelectOverride, -1);
+    EXPECT_EQ(Global::CurrentLevelNumber(), 3);
+    EXPECT_THAT(To("POST", "/svc/event")[0].body, testing::HasSubstr(R"("type":2,"level":3)"));
+    ASSERT_TRUE(Until([&] { return !To("POST", "/svc/UserResponse").empty(); }));
+    EXPECT_THAT(To("POST", "/svc/UserResponse")[0].body,
+                testing::HasSubstr(R"("LevelNumber":3,"SavePoint":"L3Game")"));
+}
+
 TEST_F(StartupSyncTest, RestartTearsTheRunDownOnceTheLastPostIsDoneOrTooLate) {
     TokenHolderLegacy* const first = holder;
     for (bool postFinishes : {true, false}) {
