@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Prefs.h"
+#include "engine/core/Transform.h"
+#include "engine/services/ServiceFakes.h"
+#include "engine/services/Services.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/online/AccountScreenLinks.h"
@@ -208,6 +211,40 @@ TEST_F(LoginScreenTest, OfflinePressesStartOfflineOrExplainWhy) {
     SetReachable(true);
     login->SignUpButton();
     EXPECT_TRUE(login->RegistrationForm->activeSelf());
+}
+
+TEST_F(LoginScreenTest, SignUpShowsTheRemoteMessageInsteadOfTheFormWhenSwitchedOn) {
+    auto remote = std::make_shared<engine::FakeRemoteConfig>();
+    engine().GetModule<engine::ServicesModule>().SetRemoteConfig(remote);
+    remote->SetDefaults({{"MsgOnReg", "true"},
+                         {"MsgTitleRegistration", "A new app"},
+                         {"MsgRegistration", "Sign up in the new app"},
+                         {"ButtonConfirm", "Store"},
+                         {"ButtonClose", ""}});
+    CapturedDataInput::settings.storePageAddress = "https://store.test/app2";
+    OpenLoginScreen();
+
+    login->SignUpButton();
+    Step(40);
+    EXPECT_FALSE(login->RegistrationForm->activeSelf());
+    DialogManager* manager = DialogManager::_inst.Get();
+    ASSERT_NE(manager, nullptr);
+    DialogPanel* dialog = nullptr;
+    for (engine::Transform* child : manager->transform()->children()) {
+        if (auto* d = child->gameObject()->GetComponent<DialogPanel>()) dialog = d;
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->titleTxt->text(), "A new app");
+    EXPECT_EQ(dialog->messageTxt->text(), "Sign up in the new app");
+    EXPECT_TRUE(dialog->confirmButton->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(dialog->cancelButton->gameObject()->activeInHierarchy())
+        << "a button without a caption is hidden";
+
+    dialog->confirmButton->onClick.Invoke();
+    const auto opened = platform->CallsOf(engine::PlatformCall::Kind::OpenUrl);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].target, "https://store.test/app2");
+    remote->Drain();
 }
 
 }  // namespace
