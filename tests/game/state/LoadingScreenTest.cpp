@@ -39,7 +39,11 @@ protected:
         engine().GetModule<engine::HttpModule>().SetTransport(script);
         engine().GetModule<engine::ReachabilityModule>().SetOverride(
             engine::NetworkReachability::ViaLocalNetwork);
-        for (const char* name : {"LevelS", "Level2_Ice", "Level5_Swamp"}) scenes.Register(name);
+        for (const char* name :
+             {"LevelS", "Level1_Cave", "Level2_Ice", "Level3_Lava", "Level4_Cliff", "Level5_Swamp",
+              "Level6_Bridge", "Level7_Canyon"}) {
+            scenes.Register(name);
+        }
         scenes.Load("GuideScene", [this] {
             gui = MakeConversationGui();
             sync = gui->AddComponent<LogoBackgroundScreen>();
@@ -118,8 +122,15 @@ TEST_F(LoadingScreenTest, DecisionFollowsTheSavePoint) {
         {"saveFailed", 2, false, "talk", "Guide", false},
         {"LevelsSP2", 1, false, "LevelS", "guardian", true},
         {"LevelsSP1", 2, false, "LevelS", "Guide", false},
-        {"L5GameMid", 5, false, "Level5_Swamp", "Guide", false},
+        {"L1Game", 1, false, "Level1_Cave", "Guide", false},
+        {"L1GameMid2", 1, false, "Level1_Cave", "Guide", false},
         {"L2GameMid1", 2, false, "Level2_Ice", "Guide", false},
+        {"L3Game", 3, false, "Level3_Lava", "Guide", false},
+        {"L4GameMid1", 4, false, "Level4_Cliff", "Guide", false},
+        {"L5GameMid", 5, false, "Level5_Swamp", "Guide", false},
+        {"L6GameMid3", 6, false, "Level6_Bridge", "Guide", false},
+        {"L7Game", 7, false, "Level7_Canyon", "Guide", false},
+        {"LevelsSP1", 3, false, "LevelS", "Guide", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -146,7 +157,8 @@ TEST_F(LoadingScreenTest, DecisionFollowsTheSavePoint) {
             EXPECT_FALSE(engine().scenes().pendingLoad.has_value());
         } else if (c.outcome == "LevelS") {
             EXPECT_FALSE(Runner()->IsEnabled());
-            EXPECT_EQ(Runner()->GetCurrentScene(), "GuideEndTransition");
+            // Only levels 1 and 2 go on from the hub with the guide-end transition.
+            EXPECT_EQ(Runner()->GetCurrentScene(), c.level <= 2 ? "GuideEndTransition" : "");
             EXPECT_EQ(engine().scenes().pendingLoad.value_or(""), "LevelS");
             EXPECT_TRUE(ScreenUp()) << "up until the new scene has loaded";
         } else {
