@@ -103,11 +103,7 @@ protected:
     }
 
     std::vector<ReceivedRequest> To(const std::string& method, const std::string& path) const {
-        std::vector<ReceivedRequest> out;
-        for (const auto& r : server.received()) {
-            if (r.method == method && r.path == path) out.push_back(r);
-        }
-        return out;
+        return server.ReceivedOn(method, path);
     }
 
     testing_support::LoopbackServer server;

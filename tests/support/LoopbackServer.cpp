@@ -93,6 +93,15 @@ std::vector<ReceivedRequest> LoopbackServer::received() const {
     return m_received;
 }
 
+std::vector<ReceivedRequest> LoopbackServer::ReceivedOn(const std::string& method,
+                                                      const std::string& path) const {
+    std::vector<ReceivedRequest> out;
+    for (const auto& r : received()) {
+        if (r.method == method && r.path == path) out.push_back(r);
+    }
+    return out;
+}
+
 bool LoopbackServer::WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const {
     std::unique_lock lock(m_mutex);
     return m_changed.wait_for(lock, timeout, [&] { return m_received.size() >= count; });

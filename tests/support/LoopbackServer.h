@@ -58,6 +58,8 @@ public:
     // Answers requests of that method to that decoded path.
     void Reply(const std::string& method, const std::string& path, LoopbackReply reply);
     std::vector<ReceivedRequest> received() const;
+    // The requests received with this method on this path, in arrival order.
+    std::vector<ReceivedRequest> ReceivedOn(const std::string& method, const std::string& path) const;
     // Waits (real time) until at least count requests have arrived.
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
 
