@@ -14,6 +14,7 @@
 #include "game/online/CapturedDataInputDetail.h"
 #include "game/online/CapturedDataInputLinks.h"
 #include "game/screens/DialogManager.h"
+#include "game/online/StoredSettingKeys.h"
 
 ENGINE_REGISTER_COMPONENT(CapturedDataInput);
 
@@ -226,7 +227,7 @@ void CapturedDataInput::GetTokenAfterLoginDrupalAPI_NewJsonSchema() {
         Log::Info("Server login is successful...");
         m_bLoggedInConfirmed = true;
         Log::Info("Game Config URL: " + Redacted(m_sGameConfigServerURL));
-        Prefs::SetString("Config_URL", m_sGameConfigServerURL);
+        Prefs::SetString(kConfigUrlPrefs, m_sGameConfigServerURL);
         return;
     }
 
@@ -234,12 +235,12 @@ void CapturedDataInput::GetTokenAfterLoginDrupalAPI_NewJsonSchema() {
     // The stored address stands in only for a login that could not reach the
     // server; credentials that the server has just turned down get nothing.
     if (RejectedByServer(m_ProcessLoginAPIDrupal)) return;
-    if (!Prefs::HasKey("login_token")) {
+    if (!Prefs::HasKey(kLoginTokenPrefs)) {
         Log::Info("..and noone has ever logged in. Should Give an error.");
         return;
     }
     Log::Info("Loading token from Player Prefs");
-    SetConfigServerURL(Prefs::GetString("Config_URL"));
+    SetConfigServerURL(Prefs::GetString(kConfigUrlPrefs));
     m_bLoggedInConfirmed = true;
     m_loginSuccessful = true;
 }

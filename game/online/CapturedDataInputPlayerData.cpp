@@ -13,16 +13,13 @@
 #include "game/online/CapturedDataInputLinks.h"
 #include "game/state/Global.h"
 #include "game/state/LogoBackgroundScreen.h"
+#include "game/online/StoredSettingKeys.h"
 
 using engine::Log;
 using engine::Prefs;
 using namespace captured_data_input;
 
 namespace {
-
-constexpr const char* kCharacterPrefs = "character_playerprefs";
-constexpr const char* kCharacterSavedFlagPrefs = "flagSaved_character_playerprefs";
-constexpr const char* kUserResponsePrefs = "userresponse_playerprefs";
 
 // Blocks that a notebook read fills: every block of the levels before the
 // current one.

@@ -15,6 +15,7 @@
 #include "game/online/CapturedDataInput.h"
 #include "game/online/CapturedDataInputDetail.h"
 #include "game/state/Global.h"
+#include "game/online/StoredSettingKeys.h"
 
 using engine::Log;
 using engine::Prefs;
@@ -22,7 +23,6 @@ using namespace captured_data_input;
 
 namespace {
 
-constexpr const char* kUserResponsePrefs = "userresponse_playerprefs";
 constexpr const char* kFileLineTag = "<FAILED STRING IN FILE>";
 
 // The notebook blocks that each level's page fills, in block order.

@@ -11,6 +11,7 @@
 #include "game/online/RemoteConfigClient.h"
 #include "game/online/TokenHolderLegacy.h"
 #include "game/screens/DialogManager.h"
+#include "game/online/StoredSettingKeys.h"
 
 ENGINE_REGISTER_COMPONENT(Login);
 
@@ -18,9 +19,6 @@ using engine::Log;
 using engine::Prefs;
 
 namespace {
-
-constexpr const char* kFirstStartKey = "TAVIK_SetFirstStart";
-constexpr const char* kCharacterPrefs = "character_playerprefs";
 
 void SetStartupScreensEnabled(bool enabled) {
     engine::GameObject* gui = engine::GameObject::Find("GUI");
