@@ -191,6 +191,9 @@ void Engine::ForEachLive(const std::function<void(Component&)>& fn) {
 }
 
 void Engine::RunStarts() {
+    // Four times a frame: skip the scan unless something became live unstarted.
+    if (!m_startsPending) return;
+    m_startsPending = false;
     for (const auto& weak : OrderedComponents()) {
         auto c = weak.lock();
         if (!c || !c->m_live || c->m_started || c->m_destroyed) continue;
@@ -237,6 +240,7 @@ void Engine::RefreshComponent(Component& c) {
                             !go->IsDestroyRequested() && go->activeInHierarchy();
     if (shouldLive == c.m_live) return;
     c.m_live = shouldLive;
+    if (shouldLive && !c.m_started) m_startsPending = true;
     if (shouldLive) {
         Invoke(c, "OnEnable", &Component::OnEnable);
     } else {

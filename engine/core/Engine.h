@@ -225,6 +225,7 @@ private:
     std::unique_ptr<PrefsStore> m_prefs;
     bool m_quitRequested = false;
     bool m_inFrame = false;
+    bool m_startsPending = false;  // a component became live before its Start
 };
 
 // Free functions in the shape game code expects.
