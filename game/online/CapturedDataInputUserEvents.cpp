@@ -8,7 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "game/online/CapturedDataInput.h"
 #include "game/online/CapturedDataInputDetail.h"
-#include "game/online/CapturedDataInputLinks.h"
+#include "game/online/Links.h"
 
 using engine::Log;
 using namespace captured_data_input;

@@ -9,7 +9,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/online/AccountScreenLinks.h"
+#include "game/online/Links.h"
 #include "game/online/Login.h"
 #include "game/online/TokenHolderLegacy.h"
 #include "game/screens/DialogManager.h"

@@ -20,7 +20,7 @@
 #include "engine/net/ScriptedTransport.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "game/online/CapturedDataInput.h"
-#include "game/online/CapturedDataInputLinks.h"
+#include "game/online/Links.h"
 #include "game/state/Global.h"
 #include "game/state/LogoBackgroundScreen.h"
 #include "support/EngineFixture.h"
