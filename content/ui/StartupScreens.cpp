@@ -11,8 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/conversation/TalkScenes.h"
+#include "game/online/Analytics.h"
 #include "game/online/CapturedDataInput.h"
 #include "game/online/Login.h"
+#include "game/online/Notifications.h"
 #include "game/online/TokenHolderLegacy.h"
 #include "game/state/LoadingScreen.h"
 #include "game/state/LoadingScreenCanvas.h"
@@ -80,7 +82,8 @@ void MakeLoginCanvas() {
     form->gameObject()->SetActive(false);
     login->RegistrationForm = form->gameObject();
 
-    Label("NotificationLogin", canvas, {800, 50}, {0, 330});
+    engine::Text* toastText = Label("NotificationLogin", canvas, {800, 50}, {0, 330});
+    toastText->gameObject()->AddComponent<Notifications>()->oText = toastText;
     login->sNotificationError = "Login failed";
 }
 
@@ -117,6 +120,9 @@ LoadingScreen* MakeLoadingCanvas() {
 }  // namespace
 
 void MakeStartupScreens(engine::GameObject* gui) {
+    // Kept from the start-up scene; a start here makes it first, before the
+    // login screen sends its start events.
+    engine::GameObject::Create("Analytics")->AddComponent<Analytics>();
     engine::GameObject::Create("TokenHolder")->AddComponent<TokenHolderLegacy>();
     engine::GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
 
