@@ -1,6 +1,7 @@
 #include "game/screens/DragObject.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -62,3 +63,5 @@ bool DragObject::HitAt(engine::Vector2 screenPoint) const {
     }
     return false;
 }
+
+ENGINE_STATICS_RESET(DragObject) { DragObject::dragOne = false; }

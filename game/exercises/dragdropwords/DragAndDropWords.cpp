@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Statics.h"
 
 ENGINE_REGISTER_COMPONENT(DragAndDropWords);
 ENGINE_REGISTER_COMPONENT(L2DragAndDropWords);
@@ -232,3 +233,14 @@ constexpr std::array<WordListRow, 10> kRows{{
 }  // namespace
 
 const WordListRow& WordListRowOf(WordList list) { return kRows[static_cast<int>(list)]; }
+
+// Nothing resets the choices between level runs; a fresh process starts here.
+ENGINE_STATICS_RESET(DragAndDropWords) {
+    DragAndDropWords::m_L1destinationText = std::vector<std::string>(6);
+    L2DragAndDropWords::m_L2destinationText = std::vector<std::string>(6);
+    L3DragDropWords3::m_L3destinationText = std::vector<std::string>(6);
+    L3DragDropWords4::m_L3destinationText = std::vector<std::string>(6);
+    L3DragDropWords5::m_L3destinationText = std::vector<std::string>(1);
+    L4DragDropWords::m_L4destinationText = std::vector<std::string>(6);
+    L4DragDropWords2::m_L4destinationText = std::vector<std::string>(6);
+}

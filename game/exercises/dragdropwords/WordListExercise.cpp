@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "game/conversation/TalkScenes.h"
+#include "game/conversation/HandBack.h"
 #include "game/conversation/TextDisplayCanvas.h"
 #include "game/screens/CommonListCode.h"
 #include "game/screens/DragObject.h"
@@ -106,12 +106,5 @@ void WordListExercise::TakeNext(ListScreen& list) {
     auto* next = menu->GetComponent<NextScreen>();
     if (!(next && next->WasNextClicked()) && Global::arrowKey != "right") return;
 
-    engine::Destroy(menu.Get());
-    Global::arrowKey = "";
-    SetEnabled(false);
-    engine::GameObject* gui = engine::GameObject::Find("GUI");
-    if (auto* runner = gui ? gui->GetComponent<TalkScenes>() : nullptr) {
-        runner->SetEnabled(true);
-        runner->SetCurrentDialogue(m_row.nextScene);
-    }
+    game::HandBackToConversation(*this, {.next = m_row.nextScene, .screen = menu.Get()});
 }

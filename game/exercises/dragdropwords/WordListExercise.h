@@ -32,17 +32,17 @@ struct WordListRow {
     };
     enum class NextTest { InterfacePass, EveryFrame };
 
-    std::span<const WordAndDescription> words;
-    std::string_view title;
+    std::span<const WordAndDescription> words{};
+    std::string_view title{};
     Opening opening = Opening::EveryFrame;
     Recording recording = Recording::None;
     std::vector<std::string>* result = nullptr;
     NextTest nextTest = NextTest::InterfacePass;
-    std::string_view nextScene;
+    std::string_view nextScene{};
     // What WordsHoverOverText gives for a word that is not in the list.
-    std::string_view unknownWordDescription;
+    std::string_view unknownWordDescription{};
     // Shown in every frame in which no word is dragged; empty: none.
-    std::string_view restingDescription;
+    std::string_view restingDescription{};
     // Clears Global::levelStarted before the first frame.
     bool clearsRunFlag = false;
     // Takes its screen down when disabled from outside.
