@@ -6,8 +6,9 @@
 #include "engine/core/Log.h"
 #include "game/online/CapturedDataInput.h"
 #include "game/state/Global.h"
+#include "game/state/TextSearch.h"
 
-namespace savepoints {
+namespace game::savepoints {
 
 namespace {
 
@@ -38,10 +39,6 @@ constexpr std::array<NumberedTrigger, 12> kNumberedTriggers{{
     {7, "saveTrigger2", "L7GameMid2"},
     {7, "saveTrigger3", "L7GameMid3"},
 }};
-
-bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
 
 }  // namespace
 
@@ -86,4 +83,4 @@ void SendSavePoint(engine::Component& owner, CapturedDataInput* client, const st
     owner.StartSequence(client->SaveOnServerOrLocal(level, feedback, code, false));
 }
 
-}  // namespace savepoints
+}  // namespace game::savepoints

@@ -18,7 +18,7 @@ class Component;
 }
 class CapturedDataInput;
 
-namespace savepoints {
+namespace game::savepoints {
 
 inline constexpr std::string_view kSaveFailed = "saveFailed";
 
@@ -43,4 +43,4 @@ std::string ResumeTriggerName(std::string_view code);
 void SendSavePoint(engine::Component& owner, CapturedDataInput* client, const std::string& code,
                    const std::string& feedback);
 
-}  // namespace savepoints
+}  // namespace game::savepoints

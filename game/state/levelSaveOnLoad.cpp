@@ -19,10 +19,10 @@ void levelSaveOnLoad::SaveToServer() {
     }
     Global::levelSSavePoint(Global::CurrentLevelNumber());
     currentSavePoint = Global::m_sSavePointCode();
-    feedbackData = savepoints::FeedbackScoresText();
+    feedbackData = game::savepoints::FeedbackScoresText();
     // A resume at "L3GameMid2" skips "L3Game"; a resume at "LevelsSP2" skips "LevelsSP2".
     if (Global::loadedSavePoint.find(currentSavePoint) != std::string::npos) return;
     engine::Log::Info("starting save point saving.");
     Global::sSavePointToServerURL.clear();
-    savepoints::SendSavePoint(*this, instance.Get(), currentSavePoint, feedbackData);
+    game::savepoints::SendSavePoint(*this, instance.Get(), currentSavePoint, feedbackData);
 }

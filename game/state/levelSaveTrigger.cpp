@@ -38,7 +38,7 @@ void levelSaveTrigger::SaveToServer() {
     const std::string& triggerName = gameObject()->name();
     engine::Log::Info("Save Point Trigger Collider Name: " + triggerName);
     const int level = Global::CurrentLevelNumber();
-    const std::string code = savepoints::MidLevelCode(level, triggerName);
+    const std::string code = game::savepoints::MidLevelCode(level, triggerName);
     if (code.empty()) return;
     // From the last trigger of level 7 there is no way back to the one before.
     if (level == 7 && triggerName == "saveTrigger3") {
@@ -47,7 +47,7 @@ void levelSaveTrigger::SaveToServer() {
     }
     levelMidSavePoint = code;
     engine::Log::Info("trigger save point saving: " + code);
-    const std::string feedback = savepoints::FeedbackScoresText();
+    const std::string feedback = game::savepoints::FeedbackScoresText();
     if (Global::loadedSavePoint == code) return;
-    savepoints::SendSavePoint(*this, instance.Get(), code, feedback);
+    game::savepoints::SendSavePoint(*this, instance.Get(), code, feedback);
 }

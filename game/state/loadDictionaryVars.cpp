@@ -7,20 +7,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Lookup.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/state/Global.h"
 #include "game/state/SavePointCodes.h"
-#include "game/state/SubsystemLinks.h"
+#include "game/state/Links.h"
+#include "game/state/TextSearch.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using game::Contains;
 using Log = engine::Log;
 
-bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
+constexpr std::string_view kTag = "RESUME_Error";
 
 std::string Text(const Vector3& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) +
@@ -31,10 +32,7 @@ std::string Text(const Vector3& v) {
 // not still resumes, with what it has.
 GameObject* Need(std::string_view objectName) {
     GameObject* object = GameObject::Find(objectName);
-    if (!object) {
-        Log::Warning("<RESUME_Warning>: no object \"" + std::string(objectName) +
-                     "\" in the scene to resume");
-    }
+    if (!object) Log::Error("<" + std::string(kTag) + ">: no object \"" + std::string(objectName) + "\"");
     return object;
 }
 
@@ -42,16 +40,13 @@ template <class Link>
 Link* LinkOn(GameObject* object, std::string_view className) {
     if (!object) return nullptr;
     auto* link = dynamic_cast<Link*>(object->GetComponent(className));
-    if (!link) {
-        Log::Warning("<RESUME_Warning>: no " + std::string(className) + " on \"" +
-                     object->name() + "\"");
-    }
+    if (!link) engine::detail::LogMissing(kTag, object->name(), className, true);
     return link;
 }
 
 template <class Link>
 Link* LinkOn(std::string_view objectName, std::string_view className) {
-    return LinkOn<Link>(Need(objectName), className);
+    return engine::RequireOnObject<Link>(objectName, className, kTag);
 }
 
 // Components of that class on the object and below it, inactive ones included.
@@ -66,12 +61,8 @@ void EachLinkIn(GameObject* object, std::string_view className, auto&& action) {
 // ---- the verbs of the replay ----
 
 void ResumeConversation(std::string_view scene, std::string_view tuiScene) {
-    GameObject* gui = Need("GUI");
-    TalkScenes* runner = gui ? gui->GetComponent<TalkScenes>() : nullptr;
-    if (!runner) {
-        Log::Warning("<RESUME_Warning>: no conversation runner to resume");
-        return;
-    }
+    TalkScenes* runner = engine::RequireOnObject<TalkScenes>("GUI", kTag);
+    if (!runner) return;
     runner->SetCurrentDialogue(scene);
     runner->m_currentTuiScene() = std::string(tuiScene);
 }
@@ -266,7 +257,7 @@ void ResumeLevel7(const std::string& code) {
 }  // namespace
 
 void loadDictionaryVars::loadPosition() {
-    const std::string trigger = savepoints::ResumeTriggerName(Global::loadedSavePoint);
+    const std::string trigger = game::savepoints::ResumeTriggerName(Global::loadedSavePoint);
     if (trigger.empty()) return;
     GameObject* object = Need(trigger);
     if (!object) return;
@@ -276,7 +267,7 @@ void loadDictionaryVars::loadPosition() {
 
 void loadDictionaryVars::saveVars() {
     const std::string code = Global::loadedSavePoint;
-    if (!savepoints::IsMidLevelCode(code)) return;
+    if (!game::savepoints::IsMidLevelCode(code)) return;
     switch (Global::CurrentLevelNumber()) {
         case 1: ResumeLevel1(); break;
         case 2: ResumeLevel2(code); break;

@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/state/SubsystemLinks.h"
+#include "game/state/Links.h"
 
 class CharacterInteraction : public engine::Component, public CharacterInteractionLink {
 public:
