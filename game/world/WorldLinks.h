@@ -28,3 +28,24 @@ struct SettingsCanvasEvents {
     static inline engine::MulticastEvent<> CameraInverted;
     static inline engine::MulticastEvent<> CameraSeinsitivityChanged;
 };
+
+// Implemented by L1DetectTuiFlyDown, the level 1 fly-down trigger on "1_pool3".
+class PoolThreeFlyDownLink {
+public:
+    virtual ~PoolThreeFlyDownLink() = default;
+    // L1DetectTuiFlyDown.m_bPool3MiniGameFinished: the third pool's swarm is
+    // beaten, so the guide bird comes back.
+    virtual void SetPool3MiniGameFinished(bool finished) = 0;
+};
+
+// Implemented by DisplayQuestion, a gnat's spoken multiple-choice question;
+// it asks only while enabled.
+class GnatQuestionLink {
+public:
+    virtual ~GnatQuestionLink() = default;
+    // Clears the last answer and speaks the question.
+    virtual void Activate() = 0;
+    // DisplayQuestion.bFinishedAnswering and bCorrectAnswer.
+    virtual bool FinishedAnswering() const = 0;
+    virtual bool CorrectAnswer() const = 0;
+};
