@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/StepSequence.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -17,7 +18,7 @@
 #include "game/world/GnatsMovement.h"
 #include "game/world/PlayerEffect.h"
 #include "game/world/PlayerMovement.h"
-#include "game/world/WorldLinks.h"
+#include "game/world/Links.h"
 #include "game/world/WorldMotion.h"
 
 ENGINE_REGISTER_COMPONENT(GnatsCombat);
@@ -47,9 +48,7 @@ float Distance(engine::GameObject& a, const engine::Vector3& b) {
 
 // The level 1 third pool: beating its swarm brings the guide bird back.
 void TellPoolThreeBeaten() {
-    engine::GameObject* pool = engine::GameObject::Find("1_pool3");
-    if (!pool) return;
-    if (auto* trigger = dynamic_cast<PoolThreeFlyDownLink*>(pool->GetComponent("L1DetectTuiFlyDown")))
+    if (auto* trigger = engine::FindOnObject<PoolThreeFlyDownLink>("1_pool3", "L1DetectTuiFlyDown"))
         trigger->SetPool3MiniGameFinished(true);
 }
 
@@ -172,9 +171,7 @@ void GnatsCombat::EndCombat() {
     SetEnabled(false);
     if (auto* interaction = GetComponent<GnatsInteraction>()) interaction->SetEnabled(false);
     if (auto* movement = GetComponent<GnatsMovement>()) movement->SetEnabled(false);
-    if (engine::GameObject* camera = engine::GameObject::Find("Main Camera")) {
-        if (auto* follow = camera->GetComponent<CameraMovement>()) follow->m_bCameraLookAt = false;
-    }
+    if (auto* follow = engine::FindOnObject<CameraMovement>("Main Camera")) follow->m_bCameraLookAt = false;
     if (engine::GameObject* player = Global::GetPlayer()) {
         if (auto* movement = player->GetComponent<PlayerMovement>())
             movement->SetMovement(true, "GnatsCombat_ProcessDefeated");

@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -18,7 +19,7 @@
 #include "game/state/SoundPlayer.h"
 #include "game/world/CameraMovement.h"
 #include "game/world/PlayerMovement.h"
-#include "game/world/WorldLinks.h"
+#include "game/world/Links.h"
 #include "game/world/WorldMotion.h"
 
 ENGINE_REGISTER_COMPONENT(L4GnatsTalk);
@@ -243,9 +244,7 @@ void L4GnatsTalk::EndEncounter() {
     m_status = GnatsTalkStatus::Default;
     if (PlayerMovement* movement = MovementOf(Global::GetPlayer()))
         movement->SetMovement(true, "L4GnatsTalk");
-    if (engine::GameObject* camera = engine::GameObject::Find("Main Camera")) {
-        if (auto* follow = camera->GetComponent<CameraMovement>()) follow->m_bCameraLookAt = false;
-    }
+    if (auto* follow = engine::FindOnObject<CameraMovement>("Main Camera")) follow->m_bCameraLookAt = false;
 }
 
 // Null past the list and for a gnat destroyed this frame or before.

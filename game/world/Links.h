@@ -1,12 +1,15 @@
 #pragma once
-// What the player controller asks of components built after it (the level 4
-// ladders, the gem beacon of the level flow). The controller finds them by
-// object and class name, as the rest of the game does, and reads them
-// through these small interfaces; a scene without them has nothing to ask.
+// The seams of the world: what the player controller, the camera and the
+// gnats ask of components built after them (the level 4 ladders, the gem
+// beacon and the level 1 fly-down trigger of the level flow, the settings
+// screen, a gnat's question). The controller finds them by object and
+// class name, as the rest of the game does, and reads them through these
+// small interfaces; a scene without them has nothing to ask.
 
-#include <functional>
+#include "engine/core/MulticastEvent.h"
+#include "engine/core/Statics.h"
 
-// Implemented by LadderInteraction, one per ladder below "Level4".
+// Implemented by LadderInteraction, one on each ladder object below "Level4".
 class LadderLink {
 public:
     virtual ~LadderLink() = default;
@@ -16,14 +19,13 @@ public:
 
 struct WorldHooks {
     // ReleaseGem.bagOff: the carried gem has started to rise out of the bag.
-    // Filled by the beacon when it registers; unset reads as false.
-    static inline std::function<bool()> releaseGemBagOff;
+    // Provided by the beacon when it registers; unset reads as false.
+    static inline engine::StaticLink<bool()> releaseGemBagOff;
 };
 
-#include "engine/core/MulticastEvent.h"
-
-// The settings screen's change notifications, raised after it has stored
-// the new value ("playerprefs_CamInverted", "playerprefs_CamSensitivity").
+// Raised by SettingsCanvas (the settings screen) after it has stored the new
+// value ("playerprefs_CamInverted", "playerprefs_CamSensitivity"); the
+// camera and the look-axis source listen.
 struct SettingsCanvasEvents {
     static inline engine::MulticastEvent<> CameraInverted;
     static inline engine::MulticastEvent<> CameraSeinsitivityChanged;
