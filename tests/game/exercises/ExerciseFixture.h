@@ -15,7 +15,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Statics.h"
-#include "engine/gui/GuiSkin.h"
 #include "engine/input/InputDriver.h"
 #include "engine/ui/RectTransform.h"
 #include "game/conversation/LoadTalkSceneXMLData.h"
@@ -23,38 +22,19 @@
 #include "game/conversation/TextDisplayCanvas.h"
 #include "game/screens/NextScreen.h"
 #include "game/state/Global.h"
-#include "support/EngineFixture.h"
+#include "tests/game/conversation/ConversationFixture.h"
 
-class ExerciseTest : public testing_support::EngineTest {
+class ExerciseTest : public ConversationTest {
 protected:
     void SetUp() override {
         engine::Statics::ResetAll();
-        Global::StaticInit();
+        ConversationTest::SetUp();
         // Turns the arrow keys into the one-frame key value.
         engine::GameObject::Create("Global")->AddComponent<Global>();
-        engine::Resources::Instantiate("DynamicUI/DialogueCanvas");
-        canvas = TextDisplayCanvas::instance.Get();
-        ASSERT_NE(canvas, nullptr);
-
-        gui = engine::GameObject::Create("GUI");
-        gui->SetActive(false);
-        reader = gui->AddComponent<LoadTalkSceneXMLData>();
-        runner = gui->AddComponent<TalkScenes>();
-        runner->SetEnabled(false);
-        runner->m_skin = engine::GuiSkin::Create();
-        for (const char* style : {"CharacterNameColor", "NormalSizeDilogBox", "FullSizeDialogBox",
-                                  "dilogBoxNextButton"}) {
-            runner->m_skin->AddCustomStyle(engine::GuiStyle(style));
-        }
-        while (runner->m_skin->customStyles.size() < 31) {
-            runner->m_skin->AddCustomStyle(engine::GuiStyle("speaker"));
-        }
         for (int n = 1; n <= 7; ++n) {
             levels[n - 1] =
                 engine::GameObject::Create("L" + std::to_string(n) + "GUI", gui->transform());
         }
-        gui->SetActive(true);
-        Global::levelStarted = true;
     }
 
     // Adds the exercise, by its class name, to its level's object, disabled.
@@ -116,9 +96,5 @@ protected:
         return rect->anchoredPosition() + engine::Vector2(512, 384);
     }
 
-    TextDisplayCanvas* canvas = nullptr;
-    engine::GameObject* gui = nullptr;
-    LoadTalkSceneXMLData* reader = nullptr;
-    TalkScenes* runner = nullptr;
     std::array<engine::GameObject*, 7> levels{};
 };
