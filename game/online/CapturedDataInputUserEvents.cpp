@@ -8,7 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "game/online/CapturedDataInput.h"
 #include "game/online/CapturedDataInputDetail.h"
-#include "game/online/CapturedDataInputLinks.h"
+#include "game/online/Analytics.h"
 
 using engine::Log;
 using namespace captured_data_input;
@@ -92,9 +92,9 @@ engine::StepSequence CapturedDataInput::SaveLevelStartEndEventToServer_NewJsonSc
                                                                                      int level) {
     // Analytics and the research upload happen offline too.
     if (type == kLevelEnd && isVidiveUser) SaveLevelEndEventsToVidive(level);
-    if (OnlineHooks::analyticsLogEvent && (type == kLevelEnd || type == kLevelStart)) {
-        OnlineHooks::analyticsLogEvent((type == kLevelEnd ? "LevelEnd_" : "LevelStart_") +
-                                       std::to_string(level));
+    if (type == kLevelEnd || type == kLevelStart) {
+        Analytics::LogEvent((type == kLevelEnd ? "LevelEnd_" : "LevelStart_") +
+                            std::to_string(level));
     }
     engine::Platform::CallHostPage("gamelog", "Middle... = " + std::to_string(type));
     co_await SendEventBody(

@@ -67,8 +67,7 @@ TEST_F(UserEventsTest, EachTypeLeavesWithItsExactBody) {
 }
 
 TEST_F(UserEventsTest, OfflineLevelEndIsQueuedAfterAnalyticsAndTheResearchUpload) {
-    std::vector<std::string> analytics;
-    OnlineHooks::analyticsLogEvent = [&](const std::string& name) { analytics.push_back(name); };
+    StartAnalytics();
     client->isVidiveUser = true;
     client->m_sSaveURLReturn = engine::Http::Get("https://old.test/");
     SetReachable(false);
@@ -80,7 +79,7 @@ TEST_F(UserEventsTest, OfflineLevelEndIsQueuedAfterAnalyticsAndTheResearchUpload
     RunToEnd(client->SaveLevelStartEndEventToServer_NewJsonSchema(5, 6));
     RunToEnd(client->SavePointEventToServer_NewJsonSchema(5, 6, "L6GameMid3"));
 
-    EXPECT_THAT(analytics, testing::ElementsAre("LevelEnd_5", "LevelStart_6"));
+    EXPECT_THAT(analytics->EventNames(), testing::ElementsAre("LevelEnd_5", "LevelStart_6"));
     // Only the research platform's sign-in went out, for the one level end.
     EXPECT_EQ(script->SentTo("POST", "https://auth.test/*").size(), 1u);
     EXPECT_EQ(script->sent().size(), 1u);
