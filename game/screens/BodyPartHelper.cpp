@@ -117,16 +117,17 @@ std::array<MaterialPtr, 5> BodyPartHelper::TrimMaterials() const {
     return {trimMaterial1, trimMaterial2, trimMaterial3, trimMaterial4, trimMaterial5};
 }
 
-void BodyPartHelper::SetCharacterUsingBodyData(std::optional<BodyData> data) {
-    if (!data) data.emplace();
-    SetHair(data->hairColour, data->hairStyle);
-    SetSkin(data->skinColour);
-    SetColour(bodyMaterial, "_Color", data->skinColour);
-    SetColour(eyeMaterial, "_Color", data->eyeColour);
+void BodyPartHelper::SetCharacterUsingBodyData() { SetCharacterUsingBodyData(BodyData()); }
+
+void BodyPartHelper::SetCharacterUsingBodyData(const BodyData& data) {
+    SetHair(data.hairColour, data.hairStyle);
+    SetSkin(data.skinColour);
+    SetColour(bodyMaterial, "_Color", data.skinColour);
+    SetColour(eyeMaterial, "_Color", data.eyeColour);
     for (const MaterialPtr& trim : TrimMaterials()) {
-        SetColour(trim, "_Layer0Tint", data->clothColour);
-        SetColour(trim, "_Layer2Tint", data->trimColour);
-        if (trim) trim->SetTexture("_Layer2", data->trimTexture);
+        SetColour(trim, "_Layer0Tint", data.clothColour);
+        SetColour(trim, "_Layer2Tint", data.trimColour);
+        if (trim) trim->SetTexture("_Layer2", data.trimTexture);
     }
     // The backpack and body type of the snapshot are not applied here: the
     // body type came with the last refresh, and every look wears bag 1.

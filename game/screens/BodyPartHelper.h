@@ -14,7 +14,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Types.h"
+#include "game/state/Links.h"
 
 namespace engine {
 class Material;
@@ -47,7 +47,7 @@ struct BodyData {
     engine::TexturePtr trimTexture;
 };
 
-class BodyPartHelper : public engine::Component {
+class BodyPartHelper : public engine::Component, public BodyPartHelperLink {
 public:
     using MaterialPtr = std::shared_ptr<engine::Material>;
 
@@ -66,7 +66,9 @@ public:
 
     void RefreshVariables();
     void SetPants(int bodyType);
-    void SetCharacterUsingBodyData(std::optional<BodyData> data = std::nullopt);
+    // With no data, a snapshot of the look held in Global.
+    void SetCharacterUsingBodyData() override;
+    void SetCharacterUsingBodyData(const BodyData& data);
     void SetHair(const engine::Color& colour, int style);
     void SetHairStyle(int style);
     void SetSkin(const engine::Color& colour);

@@ -55,6 +55,11 @@ int NextFromOne(int value, int total) { return value + 1 > total ? 1 : value + 1
 // Indices that run 0..count-1 and wrap back to 0.
 int NextFromZero(int index, int count) { return index + 1 >= count ? 0 : index + 1; }
 
+void ShowPart(engine::GameObject* part, bool shown) {
+    if (!part) return;
+    if (auto* r = part->GetComponent<engine::Renderer>()) r->SetEnabled(shown);
+}
+
 void SetOnTrims(BodyPartHelper& helper, const std::string& property, const Color& colour) {
     for (const auto& trim : helper.TrimMaterials())
         if (trim) trim->SetColor(property, colour);
@@ -116,13 +121,9 @@ void Customisation::ChangeCharacterHair() {
     MovePreview(kHeadCloseUp);
     BodyPartHelper* helper = GetBPF();
     if (!helper) return;
-    if (auto* hair = helper->GetHair(m_iCurrentHairStyleNum)) {
-        if (auto* r = hair->GetComponent<engine::Renderer>()) r->SetEnabled(false);
-    }
+    ShowPart(helper->GetHair(m_iCurrentHairStyleNum), false);
     m_iCurrentHairStyleNum = NextFromOne(m_iCurrentHairStyleNum, m_iTotalHairStyleNumber);
-    if (auto* hair = helper->GetHair(m_iCurrentHairStyleNum)) {
-        if (auto* r = hair->GetComponent<engine::Renderer>()) r->SetEnabled(true);
-    }
+    ShowPart(helper->GetHair(m_iCurrentHairStyleNum), true);
 }
 
 void Customisation::ChangeHairColour() {
@@ -181,13 +182,9 @@ void Customisation::ChangeBackpack() {
     MovePreview(kWholeBody);
     BodyPartHelper* helper = GetBPF();
     if (!helper) return;
-    if (auto* bag = helper->GetBag(m_iCurrentBackpackNum)) {
-        if (auto* r = bag->GetComponent<engine::Renderer>()) r->SetEnabled(false);
-    }
+    ShowPart(helper->GetBag(m_iCurrentBackpackNum), false);
     m_iCurrentBackpackNum = NextFromOne(m_iCurrentBackpackNum, m_iTotalBackpackNum);
-    if (auto* bag = helper->GetBag(m_iCurrentBackpackNum)) {
-        if (auto* r = bag->GetComponent<engine::Renderer>()) r->SetEnabled(true);
-    }
+    ShowPart(helper->GetBag(m_iCurrentBackpackNum), true);
 }
 
 void Customisation::ChangePants() {

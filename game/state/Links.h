@@ -51,6 +51,15 @@ public:
     virtual void SetFirePersonConversationFinished(bool finished) = 0;
 };
 
+// Implemented by BodyPartHelper, the look helper on each body model ("Boy",
+// "Girl"): puts the look held in Global on the model (and hides the model
+// when it is not the chosen body). Level load calls it on the player body.
+class BodyPartHelperLink {
+public:
+    virtual ~BodyPartHelperLink() = default;
+    virtual void SetCharacterUsingBodyData() = 0;
+};
+
 struct StateHooks {
     // Puts ReleaseGem.bagOff back to false (called by Global::resetAllValues);
     // provided by ReleaseGem.
