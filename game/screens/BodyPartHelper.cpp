@@ -45,7 +45,7 @@ std::string Lower(std::string text) {
 
 BodyData::BodyData() {
     SetDataToGlobal();
-    const Customisation* table = nullptr;
+    Customisation* table = nullptr;
     if (engine::GameObject* gui = engine::GameObject::Find("GUI")) {
         if (Global::CurrentPlayerName == "Girl") table = gui->GetComponent<GirlCustomisation>();
         if (Global::CurrentPlayerName == "Boy") table = gui->GetComponent<BoyCustomisation>();

@@ -70,7 +70,7 @@ void SetOnTrims(BodyPartHelper& helper, const std::string& property, const Color
 Customisation::Customisation(std::string bodyName, bool girlHairColours)
     : m_bodyName(std::move(bodyName)), m_girlHairColours(girlHairColours) {}
 
-engine::TexturePtr Customisation::GetTexture(int index) const {
+engine::TexturePtr Customisation::GetTexture(int index) {
     if (index < 0 || index >= static_cast<int>(m_tTrimTextures.size())) return nullptr;
     return m_tTrimTextures[static_cast<std::size_t>(index)];
 }

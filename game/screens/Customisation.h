@@ -14,12 +14,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Types.h"
+#include "game/state/Links.h"
 
 class BodyPartHelper;
 class CapturedDataInput;
 class CharacterCreation;
 
-class Customisation : public engine::Component {
+class Customisation : public engine::Component, public CustomisationLink {
 public:
     engine::Ref<engine::GameObject> character;
     engine::Ref<CharacterCreation> creationScreen;
@@ -47,7 +48,7 @@ public:
     float m_rotationAngle = 0;
 
     // The trim texture at `index`, or none outside the table.
-    engine::TexturePtr GetTexture(int index) const;
+    engine::TexturePtr GetTexture(int index) override;
     BodyPartHelper* GetBPF() const;
 
     void ConfirmCharacter(const std::string& body);
