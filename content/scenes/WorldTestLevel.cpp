@@ -76,7 +76,8 @@ void RegisterBodyClips() {
     const std::vector<engine::AnimationClip> clips{
         {"idle", 2.f, WrapMode::Loop}, {"walk", 1.f, WrapMode::Loop},
         {"run", 0.7f, WrapMode::Loop}, {"jump", 0.9f, WrapMode::Once},
-        {"ride", 1.f, WrapMode::Loop}, {"take", 1.2f, WrapMode::Once}};
+        {"ride", 1.f, WrapMode::Loop}, {"take", 1.2f, WrapMode::Once},
+        {"climb", 1.f, WrapMode::Loop}, {"aim shoot", 0.6f, WrapMode::Once}};
     engine::AnimationLibrary::RegisterModel("Boy", clips);
     engine::AnimationLibrary::RegisterModel("Girl", clips);
 }
@@ -220,6 +221,7 @@ void BuildLevel() {
     const bool isGirl = Global::CurrentPlayerName == "Girl";
     (isGirl ? boy : girl)->SetActive(false);
     BuildTouchControls();
+    worldtest::BuildScriptedWorld();
     // The run's dialogue canvas, which a level finds already there.
     engine::Resources::Instantiate("DynamicUI/DialogueCanvas");
 }
