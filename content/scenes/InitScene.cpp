@@ -3,13 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "game/online/Analytics.h"
 #include "game/state/Init.h"
 
 namespace {
 
 const bool s_registered = [] {
     engine::SceneRegistry::Register(
-        "Init", [] { engine::GameObject::Create("Init")->AddComponent<Init>(); });
+        "Init", [] {
+            engine::GameObject::Create("Init")->AddComponent<Init>();
+            engine::GameObject::Create("Analytics")->AddComponent<Analytics>();
+        });
     return true;
 }();
 

@@ -10,7 +10,7 @@
 #include "engine/json/JsonWriter.h"
 #include "game/online/CapturedDataInput.h"
 #include "game/online/CapturedDataInputDetail.h"
-#include "game/online/CapturedDataInputLinks.h"
+#include "game/online/Links.h"
 #include "game/state/Global.h"
 #include "game/state/LogoBackgroundScreen.h"
 #include "game/online/StoredSettingKeys.h"
@@ -207,38 +207,63 @@ engine::StepSequence CapturedDataInput::ReadUserProgressDataFromServer_NewJsonSc
     bLevelNumberLoaded = true;
 }
 
-void CapturedDataInput::ApplyNotebook(const std::string& text, int level, bool fromStoredCopy) {
-    Global::lastLevelNoteBookData.clear();
+namespace {
+
+// Fills the blocks before the level from a progress record's "NoteBook" and
+// says what the record told of the service's notebook.
+CapturedDataInput::NotebookRead FillNotebookFrom(const std::string& text, int level,
+                                                 bool fromStoredCopy) {
+    using Read = CapturedDataInput::NotebookRead;
     if (!engine::ParseJson(text)) {
         Log::Warning("JSON that you were trying to load was null.");
-        lastNotebookRead = NotebookRead::Failed;
-        return;
+        return Read::Failed;
     }
     const auto response = UserResponse(text);
-    if (!response) {
-        // Not a progress record at all: what the service holds is unknown.
-        lastNotebookRead = NotebookRead::Failed;
-        return;
-    }
+    // Not a progress record at all: what the service holds is unknown.
+    if (!response) return Read::Failed;
     const engine::Json* notebook = engine::JsonFind(*response, "NoteBook");
     if (!notebook || !notebook->is_array()) {
         // The stored copy is only the last record saved, which lacks the
         // notebook after every mid-level save: it cannot tell that the
         // service has none.
-        lastNotebookRead = fromStoredCopy ? NotebookRead::Failed : NotebookRead::FoundNone;
-        return;
+        return fromStoredCopy ? Read::Failed : Read::FoundNone;
     }
     Global::lastLevelNoteBookData =
         engine::JsonSourceText(text, {"UserResponse", "NoteBook"}).value_or(notebook->dump());
-    lastNotebookRead = NotebookRead::Found;
     const int count = NotebookBlocksBefore(level);
     for (int i = 0; i < count && i < static_cast<int>(notebook->size()); ++i) {
-        GetJSONFromArray(Global::NotebookBlock(i), *response, i);
+        CapturedDataInput::GetJSONFromArray(Global::NotebookBlock(i), *response, i);
     }
+    return Read::Found;
+}
+
+}  // namespace
+
+void CapturedDataInput::ApplyNotebook(const std::string& text, int level, bool fromStoredCopy) {
+    Global::lastLevelNoteBookData.clear();
+    lastNotebookRead = FillNotebookFrom(text, level, fromStoredCopy);
+    if (fromStoredCopy && lastNotebookRead == NotebookRead::Failed) {
+        // The notebook's own stored copy knows the earlier blocks.
+        const std::string kept = Prefs::GetString(kNotebookPrefs);
+        if (!kept.empty()) {
+            lastNotebookRead =
+                FillNotebookFrom("{\"UserResponse\":{\"NoteBook\":" + kept + "}}", level, true);
+        }
+    }
+    if (lastNotebookRead == NotebookRead::Found && !fromStoredCopy) {
+        Prefs::SetString(kNotebookPrefs, Global::lastLevelNoteBookData);
+    }
+    // A page still waiting to be sent is newer than any notebook read.
+    ApplyPendingNotebookBlocks();
 }
 
 engine::StepSequence CapturedDataInput::ReadUserProgressNoteBookDataFromServer_NewJsonSchema(
     int level, bool offline) {
+    co_await ReadNotebook(level, offline, true);
+}
+
+engine::StepSequence CapturedDataInput::ReadNotebook(int level, bool offline,
+                                                     bool sendPendingPage) {
     engine::Ref<CapturedDataInput> self(this);
     std::string text;
     bool readFailed = false;
@@ -262,6 +287,10 @@ engine::StepSequence CapturedDataInput::ReadUserProgressNoteBookDataFromServer_N
         co_return;
     }
     ApplyNotebook(text, level, offline);
+    const bool serviceKnown = !offline && lastNotebookRead != NotebookRead::Failed;
+    if (serviceKnown && sendPendingPage && HasPendingNotebookPage()) {
+        StartSequence(SendMergedNotebook(text));
+    }
 }
 
 void CapturedDataInput::ApplySavePoint(const std::string& text) {

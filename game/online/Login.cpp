@@ -5,9 +5,9 @@
 #include "engine/core/Prefs.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/Platform.h"
-#include "game/online/AccountScreenLinks.h"
+#include "game/online/Analytics.h"
 #include "game/online/CapturedDataInput.h"
-#include "game/online/CapturedDataInputLinks.h"
+#include "game/online/Notifications.h"
 #include "game/online/RemoteConfigClient.h"
 #include "game/online/TokenHolderLegacy.h"
 #include "game/screens/DialogManager.h"
@@ -26,10 +26,6 @@ void SetStartupScreensEnabled(bool enabled) {
     for (const char* name : {"LogosScreen", "LogoBackgroundScreen"}) {
         if (engine::Component* screen = gui->GetComponent(name)) screen->SetEnabled(enabled);
     }
-}
-
-void LogEvent(const std::string& name) {
-    if (OnlineHooks::analyticsLogEvent) OnlineHooks::analyticsLogEvent(name);
 }
 
 bool Reachable() {
@@ -53,10 +49,10 @@ void Login::Start() {
     oNotifications = engine::GameObject::Find("NotificationLogin");
 
     if (!Prefs::HasKey(kFirstStartKey)) {
-        LogEvent("TAVIKFirstStart");
+        Analytics::LogEvent("TAVIKFirstStart");
         Prefs::SetInt(kFirstStartKey, 1);
     }
-    LogEvent("TAVIKStarted");
+    Analytics::LogEvent("TAVIKStarted");
 
     if (Reachable()) {
         TokenHolderLegacy* holder = instanceTHL.Get();
@@ -152,20 +148,18 @@ void Login::SignUpButton() {
 }
 
 void Login::NewPasswordButton() {
+    Analytics::OpenLink("Password");
     engine::Platform::OpenUrl(CapturedDataInput::settings.productWebServiceBaseAddress +
                               "/user/password");
 }
 
 void Login::ShowToast(const std::string& message) {
     if (!oNotifications) return;
-    if (auto* toast =
-            dynamic_cast<NotificationsFields*>(oNotifications->GetComponent("Notifications"))) {
-        toast->ShowMessage(message);
-    }
+    if (auto* toast = oNotifications->GetComponent<Notifications>()) toast->ShowMessage(message);
 }
 
 bool Login::ToastFadingIn() const {
     if (!oNotifications) return false;
-    auto* toast = dynamic_cast<NotificationsFields*>(oNotifications->GetComponent("Notifications"));
+    auto* toast = oNotifications->GetComponent<Notifications>();
     return toast && toast->bshowNotification;
 }

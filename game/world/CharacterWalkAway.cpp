@@ -4,13 +4,19 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/state/Global.h"
-#include "game/world/ScriptedMotion.h"
+#include "game/world/WorldMotion.h"
 #include "game/world/WorldLookup.h"
 
 ENGINE_REGISTER_COMPONENT(CharacterWalkAway);
+
+namespace {
+// Each frame covers the frame time's share of the way left.
+constexpr float kWalkRate = 1.f;
+// The walk never lands on the point itself; this near is there.
+constexpr float kArrivalDistance = 0.5f;
+}  // namespace
 
 void CharacterWalkAway::InteractCharacterWalkTo(std::string_view _walkTargetPositionID) {
     std::optional<engine::Vector3> to =
@@ -23,9 +29,9 @@ void CharacterWalkAway::InteractCharacterWalkTo(std::string_view _walkTargetPosi
 
 void CharacterWalkAway::Update() {
     if (!m_bMovingToTarget) return;
-    if (!world::ApproachStep(*transform(), m_vTargetPosition, engine::Time::deltaTime(),
-                             world::kWalkApproachRate, world::kWalkArrivalDistance))
-        return;
+    transform()->LookAt(m_vTargetPosition);
+    world::Approach(*transform(), m_vTargetPosition, kWalkRate);
+    if (glm::distance(transform()->position(), m_vTargetPosition) >= kArrivalDistance) return;
     m_bMovingToTarget = false;
     world::PlayClip(gameObject(), "idle");
     if (engine::GameObject* player = Global::GetPlayer())

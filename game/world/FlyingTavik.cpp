@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/world/ScriptedMotion.h"
+#include "game/world/WorldMotion.h"
 
 ENGINE_REGISTER_COMPONENT(FlyingTavik);
 
@@ -35,9 +35,9 @@ void FlyingTavik::Update() {
         // The appearance comes in the next frame.
         if (fSpawnDelay <= 0.f) bSpawn = true;
     }
-    if (bFlying && world::ApproachStep(*transform(), Target, engine::Time::deltaTime(), kGlideRate,
-                                       kArrivalDistance, false))
-        bFlying = false;
+    if (!bFlying) return;
+    world::Approach(*transform(), Target, kGlideRate);
+    if (glm::distance(transform()->position(), Target) < kArrivalDistance) bFlying = false;
 }
 
 void FlyingTavik::Spawn() {

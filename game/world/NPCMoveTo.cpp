@@ -5,10 +5,17 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/state/Global.h"
-#include "game/world/ScriptedMotion.h"
+#include "game/world/WorldMotion.h"
 #include "game/world/WorldLookup.h"
 
 ENGINE_REGISTER_COMPONENT(NPCMoveTo);
+
+namespace {
+// Each frame covers the frame time's share of the way left.
+constexpr float kWalkRate = 1.f;
+// The walk never lands on the marker itself; this near is there.
+constexpr float kArrivalDistance = 0.5f;
+}  // namespace
 
 void NPCMoveTo::Update() {
     if (!IsWalking || ArrivedAtPosition) return;
@@ -22,10 +29,10 @@ void NPCMoveTo::Update() {
         return;
     }
     world::PlayClip(gameObject(), "walk");
-    if (!world::ApproachStep(*transform(), target->transform()->position(),
-                             engine::Time::deltaTime(), world::kWalkApproachRate,
-                             world::kWalkArrivalDistance))
-        return;
+    const engine::Vector3 goal = target->transform()->position();
+    world::Approach(*transform(), goal, kWalkRate);
+    transform()->LookAt(goal);
+    if (glm::distance(transform()->position(), goal) >= kArrivalDistance) return;
     world::PlayClip(gameObject(), "idle");
     ArrivedAtPosition = true;
     if (engine::GameObject* player = Global::GetPlayer())

@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
@@ -13,7 +14,7 @@
 #include "engine/math/MathHelpers.h"
 #include "game/state/Global.h"
 #include "game/world/triggerflags/TriggerFlags.h"
-#include "game/world/WorldLinks.h"
+#include "game/world/Links.h"
 
 ENGINE_REGISTER_COMPONENT(ObjectMovement);
 
@@ -31,8 +32,7 @@ constexpr int kLevelSixBuildIndex = 8;
 bool IsZero(const engine::Vector3& v) { return v == engine::Vector3(0, 0, 0); }
 
 bool DoorTriggerEntered(const std::string& name) {
-    engine::GameObject* volume = engine::GameObject::Find(name);
-    auto* trigger = volume ? volume->GetComponent<DoorTriggerEnter>() : nullptr;
+    auto* trigger = engine::FindOnObject<DoorTriggerEnter>(name);
     return trigger && trigger->m_DoorTriggerEntered;
 }
 
@@ -86,9 +86,8 @@ engine::StepSequence ObjectMovement::TurnToEndRotation() {
 // current door stops every move in the level 6 scene where it is.
 bool ObjectMovement::CutOffInLevelSix() const {
     if (engine::SceneManager::GetActiveScene().buildIndex != kLevelSixBuildIndex) return false;
-    engine::GameObject* level6 = engine::GameObject::Find("Level6");
-    if (!level6) return false;
-    auto* script = dynamic_cast<LevelSixScriptLink*>(level6->GetComponent("LevelSixScript"));
+    if (!engine::GameObject::Find("Level6")) return false;
+    auto* script = engine::FindOnObject<LevelSixScriptLink>("Level6", "LevelSixScript");
     if (script && script->DoneWithGuard()) return false;
     const int door = Global::m_L6CurrentDoorNum;
     if (door < 1 || door > 4) return false;

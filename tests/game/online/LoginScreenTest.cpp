@@ -9,17 +9,16 @@
 #include "engine/services/Services.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/online/AccountScreenLinks.h"
 #include "game/online/Login.h"
+#include "game/online/Notifications.h"
 #include "game/online/TokenHolderLegacy.h"
 #include "game/screens/DialogManager.h"
 #include "game/state/LogoBackgroundScreen.h"
 #include "game/state/MainThreadDispatcher.h"
 #include "tests/game/online/OnlineTestFixture.h"
 
-// Stand-ins: the logo screen beside the sync, and the text toast.
+// Stand-in: the logo screen beside the sync.
 class LogosScreen : public engine::Component {};
-class Notifications : public engine::Component, public NotificationsFields {};
 
 namespace {
 
@@ -38,7 +37,9 @@ protected:
         sync = gui->AddComponent<LogoBackgroundScreen>();
         // As in the guide scene: the login screen switches it on.
         sync->SetEnabled(false);
-        toast = engine::GameObject::Create("NotificationLogin")->AddComponent<Notifications>();
+        engine::GameObject* toastObject = engine::GameObject::Create("NotificationLogin");
+        toast = toastObject->AddComponent<Notifications>();
+        toast->oText = toastObject->AddComponent<engine::Text>();
     }
 
     // The login canvas as the guide scene has it; it starts in the next frame.
@@ -118,11 +119,10 @@ TEST_F(LoginScreenTest, PanelsAreSkippedWhenNoLoginIsNeeded) {
 }
 
 TEST_F(LoginScreenTest, FirstStartIsReportedOnceThenEveryStart) {
-    std::vector<std::string> events;
-    OnlineHooks::analyticsLogEvent = [&](const std::string& name) { events.push_back(name); };
+    StartAnalytics();
     OpenLoginScreen();
     OpenLoginScreen();
-    EXPECT_THAT(events, testing::ElementsAre("TAVIKFirstStart", "TAVIKStarted", "TAVIKStarted"));
+    EXPECT_THAT(analytics->EventNames(), testing::ElementsAre("TAVIKFirstStart", "TAVIKStarted", "TAVIKStarted"));
     EXPECT_EQ(Prefs::GetInt("TAVIK_SetFirstStart"), 1);
 }
 
@@ -166,7 +166,7 @@ TEST_F(LoginScreenTest, RefusedLoginShowsTheErrorAndLetsThePlayerTryAgain) {
         EXPECT_EQ(login->errorText->text(), c.errorLine);
         EXPECT_EQ(toast->stext, "Login failed");
         EXPECT_TRUE(toast->bshowNotification);
-        EXPECT_FLOAT_EQ(toast->fFade, 0.1f);
+        EXPECT_NEAR(toast->fFade, 0.1f, 0.02f) << "the fade starts again";
         EXPECT_EQ(client->m_ProcessLoginAPIDrupal, nullptr) << "the next press starts afresh";
         EXPECT_TRUE(PanelsUp());
         EXPECT_FALSE(StartupScreensOn());
@@ -211,6 +211,21 @@ TEST_F(LoginScreenTest, OfflinePressesStartOfflineOrExplainWhy) {
     SetReachable(true);
     login->SignUpButton();
     EXPECT_TRUE(login->RegistrationForm->activeSelf());
+}
+
+TEST_F(LoginScreenTest, ForgottenPasswordIsReportedThenOpened) {
+    CapturedDataInput::settings.productWebServiceBaseAddress = "https://product.test";
+    StartAnalytics();
+    OpenLoginScreen();
+    login->NewPasswordButton();
+    ASSERT_FALSE(analytics->events().empty());
+    const auto& event = analytics->events().back();
+    EXPECT_EQ(event.name, "OpenLink");
+    EXPECT_THAT(event.parameters,
+                testing::ElementsAre(engine::AnalyticsParameter::Text("Link", "Password")));
+    const auto opened = platform->CallsOf(engine::PlatformCall::Kind::OpenUrl);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].target, "https://product.test/user/password");
 }
 
 TEST_F(LoginScreenTest, SignUpShowsTheRemoteMessageInsteadOfTheFormWhenSwitchedOn) {

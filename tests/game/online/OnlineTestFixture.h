@@ -19,8 +19,10 @@
 #include "engine/net/Reachability.h"
 #include "engine/net/ScriptedTransport.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/services/ServiceFakes.h"
+#include "engine/services/Services.h"
 #include "game/online/CapturedDataInput.h"
-#include "game/online/CapturedDataInputLinks.h"
+#include "game/online/Analytics.h"
 #include "game/state/Global.h"
 #include "game/state/LogoBackgroundScreen.h"
 #include "support/EngineFixture.h"
@@ -44,9 +46,11 @@ protected:
         CapturedDataInput::settings.authServiceBaseAddress = "https://auth.test";
         CapturedDataInput::settings.AUTH_SERVICE_API_KEY = "AIzaTESTKEY000000000000000000000000000";
         CapturedDataInput::lastNotebookRead = CapturedDataInput::NotebookRead::NotRun;
-        OnlineHooks::analyticsLogEvent = nullptr;
+        Analytics::analyticsStarted = false;
         LogoBackgroundScreen::levelSelectOverride = -1;
 
+        analytics = std::make_shared<engine::FakeAnalytics>();
+        engine().GetModule<engine::ServicesModule>().SetAnalytics(analytics);
         script = std::make_shared<engine::ScriptedTransport>();
         engine().GetModule<engine::HttpModule>().SetTransport(script);
         SetReachable(true);
@@ -67,10 +71,14 @@ protected:
     }
 
     void TearDown() override {
-        OnlineHooks::analyticsLogEvent = nullptr;
+        Analytics::analyticsStarted = false;
         LogoBackgroundScreen::levelSelectOverride = -1;
         testing_support::EngineTest::TearDown();
     }
+
+    // The keep-first analytics object, as the start-up scene has it; until
+    // it wakes every event is dropped.
+    void StartAnalytics() { engine::GameObject::Create("Analytics")->AddComponent<Analytics>(); }
 
     // Objects that the client looks up when it starts.
     virtual void AddPeers() {}
@@ -102,6 +110,7 @@ protected:
         return all;
     }
 
+    std::shared_ptr<engine::FakeAnalytics> analytics;
     std::shared_ptr<engine::ScriptedTransport> script;
     std::shared_ptr<engine::ManualWallClock> clock;
     std::shared_ptr<engine::HeadlessPlatform> platform;

@@ -18,7 +18,7 @@
 #include "game/world/ObjectMovement.h"
 #include "game/world/OutlineObject.h"
 #include "game/world/TriggerOutline.h"
-#include "game/world/WorldLinks.h"
+#include "game/world/Links.h"
 #include "game/world/triggerflags/TriggerFlags.h"
 #include "tests/game/world/WorldFixture.h"
 #include "tests/game/world/WorldStandIns.h"

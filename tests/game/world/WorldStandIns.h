@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/world/WorldLinks.h"
+#include "game/world/Links.h"
 
 // The level 2 root script on "Level2": counts the lit fires and the closings.
 class LevelTwoScript : public engine::Component, public LevelTwoScriptLink {
