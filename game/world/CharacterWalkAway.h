@@ -7,13 +7,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Types.h"
+#include "game/state/Links.h"
 
-class CharacterWalkAway : public engine::Component {
+class CharacterWalkAway : public engine::Component, public MoveAwayLink {
 public:
     engine::Vector3 m_vTargetPosition{0, 0, 0};
     bool m_bMovingToTarget = false;
 
     void InteractCharacterWalkTo(std::string_view _walkTargetPositionID);
+    // Sets off along the target already set (a resumed level does this).
+    void StartMovingToTarget() override { m_bMovingToTarget = true; }
 
 protected:
     void Update() override;

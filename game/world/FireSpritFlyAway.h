@@ -7,8 +7,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Types.h"
+#include "game/state/Links.h"
 
-class FireSpritFlyAway : public engine::Component {
+class FireSpritFlyAway : public engine::Component, public MoveAwayLink {
 public:
     // Where the spirit stood when the component started.
     engine::Vector3 m_start{0, 0, 0};
@@ -18,6 +19,8 @@ public:
     float m_fTime = -0.2f;
 
     void FireSpritFlyTo(std::string_view _flyTargetPositionID);
+    // Sets off along the target already set (a resumed level does this).
+    void StartMovingToTarget() override { m_bMovingToTarget = true; }
 
 protected:
     void Start() override;

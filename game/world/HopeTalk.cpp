@@ -18,7 +18,7 @@ namespace {
 constexpr float kSecondsPerUnit = 0.15f;
 }  // namespace
 
-void HopeTalk::HopeFlyTo(std::string_view _flyTargetPositionID) {
+void HopeTalk::HopeFlyTo(const std::string& _flyTargetPositionID) {
     if (std::optional<engine::Vector3> to = world::PointPositionOrLog(_flyTargetPositionID, "HopeTalk"))
         Fly(transform()->position(), *to);
 }
@@ -27,14 +27,14 @@ void HopeTalk::HopeFlyTo(engine::Vector3 _flyTargetPosition) {
     Fly(transform()->position(), _flyTargetPosition);
 }
 
-void HopeTalk::HopeFlyMotion(std::string_view _flyTargetPositionID,
-                             std::string_view _flyStartPositionID) {
+void HopeTalk::HopeFlyMotion(const std::string& _flyTargetPositionID,
+                             const std::string& _flyStartPositionID) {
     std::optional<engine::Vector3> to = world::PointPositionOrLog(_flyTargetPositionID, "HopeTalk");
     std::optional<engine::Vector3> from = world::PointPositionOrLog(_flyStartPositionID, "HopeTalk");
     if (to && from) Fly(*from, *to);
 }
 
-void HopeTalk::HopeFlyMotion(std::string_view _flyTargetPositionID,
+void HopeTalk::HopeFlyMotion(const std::string& _flyTargetPositionID,
                              engine::Vector3 _flyStartPosition) {
     if (std::optional<engine::Vector3> to = world::PointPositionOrLog(_flyTargetPositionID, "HopeTalk"))
         Fly(_flyStartPosition, *to);

@@ -3,12 +3,13 @@
 // position, at constant speed (a flight lasts its distance times 0.15 s).
 // Scripts wait for her arrival by polling m_bMovingToTarget.
 
-#include <string_view>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Types.h"
+#include "game/state/Links.h"
 
-class HopeTalk : public engine::Component {
+class HopeTalk : public engine::Component, public HopeTalkLink {
 public:
     engine::Vector3 m_vStartPosition{0, 0, 0};
     engine::Vector3 m_vTargetPosition{0, 0, 0};
@@ -18,10 +19,11 @@ public:
     // Progress 0..1; a new order keeps it, only an arrival puts it back to 0.
     float time = 0.f;
 
-    void HopeFlyTo(std::string_view _flyTargetPositionID);
+    void HopeFlyTo(const std::string& _flyTargetPositionID) override;
     void HopeFlyTo(engine::Vector3 _flyTargetPosition);
-    void HopeFlyMotion(std::string_view _flyTargetPositionID, std::string_view _flyStartPositionID);
-    void HopeFlyMotion(std::string_view _flyTargetPositionID, engine::Vector3 _flyStartPosition);
+    void HopeFlyMotion(const std::string& _flyTargetPositionID,
+                       const std::string& _flyStartPositionID);
+    void HopeFlyMotion(const std::string& _flyTargetPositionID, engine::Vector3 _flyStartPosition);
 
 protected:
     void Update() override;

@@ -7,10 +7,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/state/Links.h"
 
-class LightHolder : public engine::Component {
+class LightHolder : public engine::Component, public LightHolderLink {
 public:
     std::vector<engine::Ref<engine::GameObject>> lights;
 
-    void EnableLights();
+    void EnableLights() override;
 };

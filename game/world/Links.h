@@ -29,9 +29,9 @@ public:
 };
 
 // Implemented by LevelSixScript, the level 6 root script on "Level6".
-class LevelSixScriptLink {
+class LevelSixGuardLink {
 public:
-    virtual ~LevelSixScriptLink() = default;
+    virtual ~LevelSixGuardLink() = default;
     // LevelSixScript.DoneWithGuard: the temple guard has been passed.
     virtual bool DoneWithGuard() const = 0;
 };

@@ -87,7 +87,7 @@ engine::StepSequence ObjectMovement::TurnToEndRotation() {
 bool ObjectMovement::CutOffInLevelSix() const {
     if (engine::SceneManager::GetActiveScene().buildIndex != kLevelSixBuildIndex) return false;
     if (!engine::GameObject::Find("Level6")) return false;
-    auto* script = engine::FindOnObject<LevelSixScriptLink>("Level6", "LevelSixScript");
+    auto* script = engine::FindOnObject<LevelSixGuardLink>("Level6", "LevelSixScript");
     if (script && script->DoneWithGuard()) return false;
     const int door = Global::m_L6CurrentDoorNum;
     if (door < 1 || door > 4) return false;

@@ -6,8 +6,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Types.h"
+#include "game/state/Links.h"
 
-class ObjectMovement : public engine::Component {
+class ObjectMovement : public engine::Component, public ObjectMovementLink {
 public:
     bool bPosition = false;
     bool bRotation = false;
@@ -32,6 +33,7 @@ public:
     // Restarts the move from where the prop stands; the flags stay as they are.
     void RecalcMovement();
     void ResetOriginalPos();
+    void StartMoving() override { m_bStartMoving = true; }
 
 protected:
     void Start() override;

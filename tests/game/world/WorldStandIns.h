@@ -18,7 +18,7 @@ public:
 };
 
 // The level 6 root script on "Level6".
-class LevelSixScript : public engine::Component, public LevelSixScriptLink {
+class LevelSixScript : public engine::Component, public LevelSixGuardLink {
 public:
     bool m_bDoneWithGuard = false;
     bool DoneWithGuard() const override { return m_bDoneWithGuard; }
