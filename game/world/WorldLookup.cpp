@@ -4,16 +4,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
 
 namespace world {
 
 engine::GameObject* FindObjectAnyState(std::string_view name) {
-    if (engine::GameObject* active = engine::GameObject::Find(name)) return active;
-    for (engine::GameObject* object : engine::Engine::Current().AllObjects()) {
-        if (object->name() == name && !object->IsDestroyRequested()) return object;
-    }
-    return nullptr;
+    return engine::FindObjectAnyState(name);
 }
 
 engine::GameObject* FindByPath(std::string_view path) {
