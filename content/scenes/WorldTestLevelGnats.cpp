@@ -72,8 +72,9 @@ void RegisterTemplates() {
 void RegisterSounds() {
     for (const char* sfx : {"sfx-shoot-hit", "sfx-staff-shoot", "sfx-pop"})
         engine::AudioClip::Register(std::string("AudioSounds/Sounds/") + sfx, 0.5f);
-    engine::AudioClip::Register(kGnatsEndClips[0], 2.f);
-    engine::AudioClip::Register(kGnatsEndClips[1], 3.f);
+    // Longer than the gnat's flight back, so that the encounter waits for them.
+    engine::AudioClip::Register(kGnatsEndClips[0], 4.f);
+    engine::AudioClip::Register(kGnatsEndClips[1], 5.f);
 }
 
 std::vector<engine::Ref<GameObject>> Points(const char* stem, const std::vector<Vector3>& at) {

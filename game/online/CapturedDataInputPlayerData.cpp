@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -81,6 +82,18 @@ void ReadFeedBackScores(const engine::Json& response) {
     }
 }
 
+// The body a record names: the bodies are compared in lower case, so "BOY"
+// is the boy; anything else is no body yet, and never reaches the log as it
+// came.
+std::string BodyName(const std::string& gender) {
+    std::string lower = gender;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (lower == "boy") return "Boy";
+    if (lower == "girl") return "Girl";
+    if (!lower.empty()) Log::Warning("<CHARACTER> the avatar record names no known body; none chosen");
+    return "";
+}
+
 engine::JsonArray ColorArray(const engine::Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -95,8 +108,8 @@ void CapturedDataInput::ApplyLook(const std::string& text) {
     // Applied in record order; a record that lacks a key stops there.
     auto gender = engine::JsonGetString(c, "userGender");
     if (!gender) return;
-    Global::CurrentPlayerName = *gender;
-    Log::Info("Player Data loaded: " + *gender);
+    Global::CurrentPlayerName = BodyName(*gender);
+    Log::Info("Player Data loaded: " + Global::CurrentPlayerName);
     auto hairStyle = ReadInt(c, "userHairStyle");
     if (!hairStyle) return;
     Global::userHairStyleNum = *hairStyle;
