@@ -6,7 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "game/conversation/HandBack.h"
 #include "game/conversation/TextDisplayCanvas.h"
-#include "game/exercises/ExerciseNext.h"
+#include "game/screens/NextScreen.h"
 
 ENGINE_REGISTER_COMPONENT(L4EnterTexts);
 

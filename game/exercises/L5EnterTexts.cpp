@@ -5,7 +5,7 @@
 #include "engine/core/Statics.h"
 #include "game/conversation/HandBack.h"
 #include "game/conversation/TextDisplayCanvas.h"
-#include "game/exercises/ExerciseNext.h"
+#include "game/screens/NextScreen.h"
 #include "game/screens/EnterTextDialog.h"
 
 ENGINE_REGISTER_COMPONENT(L5EnterTexts);

@@ -7,7 +7,7 @@
 #include "engine/core/Statics.h"
 #include "game/conversation/HandBack.h"
 #include "game/conversation/TextDisplayCanvas.h"
-#include "game/exercises/ExerciseNext.h"
+#include "game/screens/NextScreen.h"
 #include "game/exercises/L6NegativeStatement.h"
 #include "game/screens/EnterTextDialog.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Statics.h"
 #include "game/conversation/HandBack.h"
 #include "game/conversation/TextDisplayCanvas.h"
-#include "game/exercises/ExerciseNext.h"
+#include "game/screens/NextScreen.h"
 #include "game/exercises/TakeHomeDialog.h"
 #include "game/state/FontSizeManager.h"
 #include "game/state/Global.h"

@@ -1,6 +1,8 @@
 #include "game/screens/NextScreen.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "game/state/Global.h"
 
 ENGINE_REGISTER_COMPONENT(NextScreen);
 
@@ -9,3 +11,12 @@ bool NextScreen::WasNextClicked() {
     nextClicked = false;
     return true;
 }
+
+namespace game {
+
+bool NextTaken(engine::GameObject* screen) {
+    auto* next = screen ? screen->GetComponent<NextScreen>() : nullptr;
+    return (next && next->WasNextClicked()) || Global::arrowKey == "right";
+}
+
+}  // namespace game

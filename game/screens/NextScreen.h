@@ -14,3 +14,15 @@ public:
 
     bool nextClicked = false;
 };
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+// Next on a screen: its Next button (reading the flag clears it) or the
+// one-frame key value "right", which the caller then clears.
+bool NextTaken(engine::GameObject* screen);
+
+}  // namespace game

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/conversation/HandBack.h"
 #include "game/conversation/TextDisplayCanvas.h"
-#include "game/exercises/ExerciseNext.h"
+#include "game/screens/NextScreen.h"
 #include "game/screens/CommonListCode.h"
 #include "game/screens/DragObject.h"
 #include "game/screens/ListScreen.h"
