@@ -3,16 +3,11 @@
 // "saveTrigger" at the chest, the saving icon and the player's bodies. The
 // cave itself, its characters and its scripts join it as they are made.
 
-#include "content/scenes/PlayerBodies.h"
+#include "content/scenes/LevelBasics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Renderer.h"
-#include "game/state/CheckContolActive.h"
-#include "game/state/RemoveDuplicateObjects.h"
-#include "game/state/levelSaveOnLoad.h"
 #include "game/state/levelSaveTrigger.h"
-#include "game/state/savingIcon.h"
 
 namespace {
 
@@ -27,12 +22,7 @@ void BuildCave() {
     volume->SetTrigger(true);
     trigger->AddComponent<levelSaveTrigger>();
 
-    GameObject* services = GameObject::Create("LevelServices");
-    services->AddComponent<levelSaveOnLoad>();
-    services->AddComponent<RemoveDuplicateObjects>();
-    services->AddComponent<CheckContolActive>();
-    services->AddComponent<savingIcon>();
-    GameObject::Create("loadingIcon")->AddComponent<engine::MeshRenderer>();
+    MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
 }

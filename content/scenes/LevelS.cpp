@@ -7,14 +7,11 @@
 
 #include <string>
 
-#include "content/scenes/PlayerBodies.h"
+#include "content/scenes/LevelBasics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "game/state/RemoveDuplicateObjects.h"
-#include "game/state/levelSaveOnLoad.h"
-#include "game/state/savingIcon.h"
 
 namespace {
 
@@ -42,11 +39,7 @@ void BuildHub() {
                        ->AddComponent<engine::ParticleSystem>();
     portal->main().playOnAwake = false;
 
-    GameObject* services = GameObject::Create("LevelServices");
-    services->AddComponent<levelSaveOnLoad>();
-    services->AddComponent<RemoveDuplicateObjects>();
-    services->AddComponent<savingIcon>();
-    GameObject::Create("loadingIcon")->AddComponent<engine::MeshRenderer>();
+    MakeLevelServices(false);
 
     MakePlayerBodies({0, 0, 0});
 }
