@@ -24,7 +24,7 @@ void L4EnterTexts::Update() {
     }
     m_bTriggered = true;
     // Whatever was typed, even nothing.
-    if (game::NextTaken(menu.Get())) {
+    if (screens::NextRequested(menu.Get())) {
         game::HandBackToConversation(*this, {.next = "L4GuideScene25", .screen = menu.Get()});
     }
 }

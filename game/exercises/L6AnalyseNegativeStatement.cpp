@@ -33,7 +33,7 @@ void L6AnalyseNegativeStatement::Update() {
     for (std::size_t i = 0; i < m_sChoices.size(); ++i) {
         m_sChoices[i] = dialog->GetText(static_cast<int>(i));
     }
-    if (game::NextTaken(menu.Get())) {
+    if (screens::NextRequested(menu.Get())) {
         game::HandBackToConversation(*this, {.next = "L6GuideScene24", .screen = menu.Get()});
     }
 }

@@ -35,7 +35,7 @@ void L7TakingHome::Update() {
     TakeHomeDialog* dialog = DialogOf(menu.Get());
     // Before a pick neither the Next flag nor the arrow key is read.
     if (!dialog || dialog->SelectedIndex() == -1) return;
-    if (!game::NextTaken(menu.Get())) return;
+    if (!screens::NextRequested(menu.Get())) return;
 
     m_selectedIndex = dialog->SelectedIndex();
     m_tChoice = m_selectedIndex < static_cast<int>(m_textures.size()) ? m_textures[m_selectedIndex]

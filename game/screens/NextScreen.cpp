@@ -12,11 +12,12 @@ bool NextScreen::WasNextClicked() {
     return true;
 }
 
-namespace game {
+namespace screens {
 
-bool NextTaken(engine::GameObject* screen) {
-    auto* next = screen ? screen->GetComponent<NextScreen>() : nullptr;
-    return (next && next->WasNextClicked()) || Global::arrowKey == "right";
+bool NextRequested(engine::GameObject* screen) {
+    NextScreen* next = screen ? screen->GetComponent<NextScreen>() : nullptr;
+    if (next && next->WasNextClicked()) return true;
+    return Global::arrowKey == "right";
 }
 
-}  // namespace game
+}  // namespace screens

@@ -6,6 +6,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class GameObject;
+}
+
 class NextScreen : public engine::Component {
 public:
     void OnNextClicked() { nextClicked = true; }
@@ -15,14 +19,11 @@ public:
     bool nextClicked = false;
 };
 
-namespace engine {
-class GameObject;
-}
+namespace screens {
 
-namespace game {
+// Next on a shown screen: its Next button (the flag is consumed) or the
+// one-frame key value "right" (left for the caller to clear). A screen that
+// has no NextScreen answers to the key alone.
+bool NextRequested(engine::GameObject* screen);
 
-// Next on a screen: its Next button (reading the flag clears it) or the
-// one-frame key value "right", which the caller then clears.
-bool NextTaken(engine::GameObject* screen);
-
-}  // namespace game
+}  // namespace screens

@@ -103,7 +103,7 @@ void WordListExercise::TakeNext(ListScreen& list) {
                            : list.bReadyToContinue;
     // Readiness first: while nothing is placed the Next flag stays unread.
     if (!ready) return;
-    if (!game::NextTaken(menu.Get())) return;
+    if (!screens::NextRequested(menu.Get())) return;
 
     game::HandBackToConversation(*this, {.next = m_row.nextScene, .screen = menu.Get()});
 }

@@ -60,7 +60,7 @@ void NoteBookPage::Update() {
     CanvasNotebook* page = Page();
     if (!page) return;
     if (m_row.refresh) m_row.refresh(*page);
-    if (!game::NextTaken(menu.Get())) return;
+    if (!screens::NextRequested(menu.Get())) return;
 
     // The screen goes at the end of the frame, so the save still reads its fields.
     engine::Destroy(menu.Get());
