@@ -3,6 +3,7 @@
 // the scene join it as they are made.
 
 #include "content/ui/ConversationGui.h"
+#include "content/ui/PlayerScreens.h"
 #include "content/ui/StartupScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -13,7 +14,9 @@ namespace {
 const bool s_registered = [] {
     engine::SceneRegistry::Register("GuideScene", [] {
         engine::GameObject::Create("Global")->AddComponent<Global>();
-        MakeStartupScreens(MakeConversationGui());
+        engine::GameObject* gui = MakeConversationGui();
+        MakeStartupScreens(gui);
+        MakePlayerScreens(gui);
     });
     return true;
 }();
