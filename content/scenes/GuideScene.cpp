@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/state/Global.h"
+#include "game/state/PlayerInfoLoadOnLevelLoad.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ const bool s_registered = [] {
         engine::GameObject* gui = MakeConversationGui();
         MakeStartupScreens(gui);
         MakePlayerScreens(gui);
+        // Dresses the player's body in every scene of the run.
+        engine::GameObject::Create("PlayerInfoLoad")->AddComponent<PlayerInfoLoadOnLevelLoad>();
     });
     return true;
 }();
