@@ -4,7 +4,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -42,6 +41,7 @@ void DropRock::Reset() {
     gameObject()->SetActive(true);
     m_bPushOff = false;
     m_bIsDropping = false;
+    m_bMovingAway = false;
     transform()->SetPosition(position);
     m_fDropRate = kFullDrop;
     if (auto* sphere = GetComponent<engine::SphereCollider>()) sphere->SetEnabled(true);
@@ -56,8 +56,15 @@ void DropRock::Update() {
     }
     if (m_bPushOff && !PlayerPlaysTake()) {
         world::PlayClip(gameObject(), "Move");
-        StartSequence(HideWhenMoved());
+        m_bMovingAway = true;
         m_bPushOff = false;
+        return;
+    }
+    if (m_bMovingAway) {
+        auto* clips = GetComponent<engine::Animation>();
+        if (clips && clips->IsPlaying("Move")) return;
+        m_bMovingAway = false;
+        gameObject()->SetActive(false);
     }
 }
 
@@ -70,18 +77,6 @@ void DropRock::PlaceCountdown() {
     const engine::Vector3 screen =
         camera->WorldToScreenPoint(transform()->position() + engine::Vector3(0, 0, -1));
     child->SetPosition({screen.x, float(engine::Screen::height()) - screen.y, 0});
-}
-
-engine::StepSequence DropRock::HideWhenMoved() {
-    engine::Ref<DropRock> self(this);
-    while (self) {
-        auto* clips = self->GetComponent<engine::Animation>();
-        if (!clips || !clips->IsPlaying("Move")) {
-            self->gameObject()->SetActive(false);
-            co_return;
-        }
-        co_await engine::WaitForNextFrame();
-    }
 }
 
 void DropRock::OnMouseOver() {

@@ -32,6 +32,8 @@ protected:
     void Update() override;
 
 private:
-    engine::StepSequence HideWhenMoved();
     void PlaceCountdown();
+
+    // The rock's "Move" runs; the rock hides when it ends.
+    bool m_bMovingAway = false;
 };
