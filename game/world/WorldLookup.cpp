@@ -24,11 +24,7 @@ std::optional<engine::Vector3> PointPositionOrLog(std::string_view id, std::stri
 }
 
 engine::GameObject* FindObjectAnyState(std::string_view name) {
-    if (engine::GameObject* active = engine::GameObject::Find(name)) return active;
-    for (engine::GameObject* object : engine::Engine::Current().AllObjects()) {
-        if (object->name() == name && !object->IsDestroyRequested()) return object;
-    }
-    return nullptr;
+    return engine::FindObjectAnyState(name);
 }
 
 engine::GameObject* FindByPath(std::string_view path) {
