@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/state/Global.h"
 #include "game/state/Links.h"
+#include "game/world/PlayerEffect.h"
 #include "support/EngineFixture.h"
 #include "tests/game/state/SceneFixture.h"
 
@@ -32,9 +33,6 @@ public:
     std::vector<std::string> calls;
     engine::Vector3 target{-1}, position{-1};
 };
-
-// Stand-in for the staff fireball of the player subsystem.
-class PlayerEffect : public engine::Component {};
 
 class GlobalSceneQueriesTest : public testing_support::EngineTest {
 protected:
