@@ -93,12 +93,3 @@ public:
     virtual bool FinishedAnswering() const = 0;
     virtual bool CorrectAnswer() const = 0;
 };
-
-// Implemented by Bag on "Bag": its two flags that the saved notebook pages
-// write. m_bNotebookUp: a saved page is open; m_bToggleShowItems: the bag's
-// item list (with its notebook button) is open.
-struct BagNotebookFields {
-    virtual ~BagNotebookFields() = default;
-    bool m_bNotebookUp = false;
-    bool m_bToggleShowItems = false;
-};

@@ -9,7 +9,7 @@
 #include "game/exercises/L7TakingHome.h"
 #include "game/state/FontSizeManager.h"
 #include "game/state/Global.h"
-#include "game/world/Links.h"
+#include "game/world/Bag.h"
 
 ENGINE_REGISTER_COMPONENT(SavedL1NoteBook);
 ENGINE_REGISTER_COMPONENT(SavedL2NoteBook);
@@ -95,7 +95,7 @@ const SavedNoteBookRow& SavedNoteBookRowOf(int level) { return kRows[level - 1];
 void SavedL7NoteBook::Start() { FontSizeManager::checkFontSize(m_skin); }
 
 void SavedL7NoteBook::Update() {
-    if (auto* bag = engine::FindOnObject<BagNotebookFields>("Bag", "Bag")) {
+    if (auto* bag = engine::FindOnObject<::Bag>("Bag")) {
         bag->m_bToggleShowItems = false;
     }
 }

@@ -10,7 +10,7 @@
 #include "game/screens/notebook/CanvasNotebook.h"
 #include "game/state/Global.h"
 #include "game/state/Links.h"
-#include "game/world/Links.h"
+#include "game/world/Bag.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ void SetMovement(bool free, std::string_view tag) {
     if (movement) movement->SetMovement(free, std::string(tag));
 }
 
-BagNotebookFields* Bag() {
-    return engine::FindOnObject<BagNotebookFields>("Bag", "Bag");
+::Bag* TheBag() {
+    return engine::FindOnObject<::Bag>("Bag");
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void SavedNoteBookPage::OnEnable() {
 
 void SavedNoteBookPage::Update() {
     if (m_row.keepsBagItemsShut) {
-        if (BagNotebookFields* bag = Bag()) bag->m_bToggleShowItems = false;
+        if (::Bag* bag = TheBag()) bag->m_bToggleShowItems = false;
     }
     if (!screens::NextRequested(menu.Get())) return;
 
@@ -69,14 +69,14 @@ void SavedNoteBookPage::Update() {
         return;
     }
     if (engine::GameObject::Find("GUI")) {
-        if (BagNotebookFields* bag = Bag()) bag->m_bNotebookUp = false;
+        if (::Bag* bag = TheBag()) bag->m_bNotebookUp = false;
     }
 }
 
 void SavedNoteBookPage::OnDisable() {
     if (!menu) return;
     Close(m_row.disableTag);
-    if (BagNotebookFields* bag = Bag()) bag->m_bNotebookUp = false;
+    if (::Bag* bag = TheBag()) bag->m_bNotebookUp = false;
 }
 
 void SavedNoteBookPage::Close(std::string_view freeTag) {

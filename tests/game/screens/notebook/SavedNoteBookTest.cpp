@@ -9,14 +9,11 @@
 
 #include "engine/gui/GuiModule.h"
 #include "game/screens/notebook/SavedNoteBook.h"
-#include "game/world/Links.h"
+#include "game/world/Bag.h"
 #include "game/world/PlayerMovement.h"
 #include "tests/game/screens/notebook/NotebookFixture.h"
 
 namespace {
-
-// The bag, which comes with the world's pickups.
-class Bag : public engine::Component, public BagNotebookFields {};
 
 class SavedNoteBookTest : public ExerciseTest {
 protected:
