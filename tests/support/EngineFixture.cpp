@@ -29,7 +29,16 @@ void EngineTest::TearDown() { m_engine.reset(); }
 engine::EngineConfig EngineTest::MakeConfig() {
     engine::EngineConfig config;
     config.dataFolder = m_folder.path() / "data";
+    if (m_lockStepBound) {
+        config.lockStep = true;
+        config.lockStepBound = *m_lockStepBound;
+    }
     return config;
+}
+
+void EngineTest::UseLockStep(float bound) {
+    m_lockStepBound = bound;
+    RestartEngine();
 }
 
 void EngineTest::RestartEngine() {
