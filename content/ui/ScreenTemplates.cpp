@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/screens/NextScreen.h"
 
 namespace ui {
 
@@ -44,6 +45,19 @@ engine::Button* Button(RectTransform* rect, std::optional<engine::Color> colour)
     auto* picture = rect->gameObject()->AddComponent<engine::Image>();
     if (colour) picture->SetColor(*colour);
     return rect->gameObject()->AddComponent<engine::Button>();
+}
+
+engine::GameObject* NextButton(engine::GameObject& root, Vector2 at, Vector2 size) {
+    auto* next = root.GetComponent<NextScreen>();
+    if (!next) next = root.AddComponent<NextScreen>();
+    RectTransform* rect = Panel("NextButton", RectTransform::Of(&root), size, at);
+    engine::Button* button = Button(rect);
+    Label(Panel("Text", rect, size - Vector2(10, 10)), {.text = "Next"});
+    engine::Ref<NextScreen> flag(next);
+    button->onClick.AddListener(*next, [flag] {
+        if (flag) flag->OnNextClicked();
+    });
+    return rect->gameObject();
 }
 
 }  // namespace ui

@@ -18,6 +18,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Text;
 }  // namespace engine
 
@@ -53,5 +54,9 @@ engine::Text* Label(RectTransform* rect, const LabelStyle& style = {});
 
 // Puts a picture and a button on the element; `colour` tints the picture.
 engine::Button* Button(RectTransform* rect, std::optional<engine::Color> colour = std::nullopt);
+
+// The screen's Next button: a button at `at` on the root whose click raises
+// the flag of the root's NextScreen (added when the root has none).
+engine::GameObject* NextButton(engine::GameObject& root, Vector2 at, Vector2 size = {120, 50});
 
 }  // namespace ui

@@ -28,9 +28,6 @@ constexpr float kStep = 0.02f;
 class WorldLevelTest : public testing_support::EngineTest {
 protected:
     WorldLevelTest() {
-        Global::StaticInit();
-        PlayerMovement::allMats.clear();
-        WorldHooks::releaseGemBagOff = nullptr;
         engine().SetFrameTime(kStep);
         engine::Time::SetFixedDeltaTime(kStep);
     }
@@ -39,6 +36,14 @@ protected:
         Global::CurrentPlayerName = body;
         engine().scenes().LoadNow(worldtest::kSceneName);
         Step();
+    }
+
+    // The loaded test level taken for a level scene: the level root and the
+    // build index follow from the scene's name as they do in that level.
+    void RunAsScene(const std::string& sceneName) {
+        engine::Scene& active = engine().scenes().active;
+        active.name = sceneName;
+        active.buildIndex = engine().scenes().IndexOf(sceneName);
     }
 
     engine::GameObject* Player() { return Global::GetPlayer(); }
