@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -111,6 +112,28 @@ INSTANTIATE_TEST_SUITE_P(Totals, ChartBandTest, ::testing::ValuesIn(BandCases())
                              return "Level" + std::to_string(info.param.level) + "Total" +
                                     std::to_string(info.param.total);
                          });
+
+// The shipped guide files hold every band's follow-up, and each one leads,
+// in a few statements, to the scene the three bands meet at.
+TEST_F(InterludeTest, EveryFollowUpSceneIsInTheGuidesFileAndComesBackTogether) {
+    for (int level : {1, 4, 7}) {
+        SCOPED_TRACE(level);
+        const std::string n = std::to_string(level);
+        auto file = engine::Resources::LoadText("LevelData/Level " + n + "/guide_" + n);
+        ASSERT_TRUE(file);
+        Load(*file);
+        for (int total : {0, 5, 10, 15, 20}) {
+            std::string scene = ResultBarchart::FollowUpScene(level, total);
+            int steps = 0;
+            while (scene != "GuideScene9_A11" && steps++ < 4) {
+                ASSERT_FALSE(reader->LoadVoiceText(scene).empty()) << scene;
+                scene = reader->GetNextSceneName(scene);
+            }
+            EXPECT_EQ(scene, "GuideScene9_A11") << ResultBarchart::FollowUpScene(level, total);
+        }
+        EXPECT_FALSE(reader->LoadVoiceText("GuideScene9_A11").empty());
+    }
+}
 
 TEST_F(InterludeTest, BarsShowEachLevelsTotalWithItsPicture) {
     struct Case {
