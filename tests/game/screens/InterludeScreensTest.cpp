@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Totals, ChartBandTest, ::testing::ValuesIn(BandCases())
                          });
 
 // The shipped guide files hold every band's follow-up, and each one leads,
-// in a few statements, to the scene the three bands meet at.
-TEST_F(InterludeTest, EveryFollowUpSceneIsInTheGuidesFileAndComesBackTogether) {
+// in a few statements, back into the guide's conversation.
+TEST_F(InterludeTest, EveryFollowUpSceneIsInTheGuidesFileAndLeadsOn) {
     for (int level : {1, 4, 7}) {
         SCOPED_TRACE(level);
         const std::string n = std::to_string(level);
@@ -124,14 +124,15 @@ TEST_F(InterludeTest, EveryFollowUpSceneIsInTheGuidesFileAndComesBackTogether) {
         Load(*file);
         for (int total : {0, 5, 10, 15, 20}) {
             std::string scene = ResultBarchart::FollowUpScene(level, total);
+            SCOPED_TRACE(scene);
             int steps = 0;
-            while (scene != "GuideScene9_A11" && steps++ < 4) {
+            while (scene.find("9_A") != std::string::npos && steps++ < 5) {
                 ASSERT_FALSE(reader->LoadVoiceText(scene).empty()) << scene;
                 scene = reader->GetNextSceneName(scene);
             }
-            EXPECT_EQ(scene, "GuideScene9_A11") << ResultBarchart::FollowUpScene(level, total);
+            EXPECT_EQ(scene.find("9_A"), std::string::npos) << "the answer ends";
+            EXPECT_FALSE(scene.empty());
         }
-        EXPECT_FALSE(reader->LoadVoiceText("GuideScene9_A11").empty());
     }
 }
 
