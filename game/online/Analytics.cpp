@@ -3,10 +3,15 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"
 
 ENGINE_REGISTER_COMPONENT(Analytics);
+ENGINE_STATICS_RESET(Analytics) {
+    Analytics::analyticsStarted = false;
+    Analytics::instance.Reset();
+}
 
 using engine::AnalyticsParameter;
 using engine::Log;

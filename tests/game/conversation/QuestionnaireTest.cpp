@@ -65,7 +65,6 @@ protected:
         script->Reply("GET", "https://research.test/*participantStatus*",
                       {.body = R"({"trialStatusPairs":[{"trialId":"T1"}]})"});
         script->Reply("POST", "https://research.test/*", {.body = "ok"});
-        CapturedDataInput::settings = {};
         CapturedDataInput::settings.vidiveAPI = "https://research.test/v1/{0}";
         CapturedDataInput::settings.authServiceBaseAddress = "https://auth.test";
 
