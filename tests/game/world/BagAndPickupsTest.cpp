@@ -19,6 +19,7 @@
 #include "game/world/Bag.h"
 #include "game/world/BonusTavik.h"
 #include "game/world/Collectible.h"
+#include "game/screens/notebook/SavedNoteBook.h"
 #include "tests/game/world/WorldFixture.h"
 #include "tests/game/world/WorldStandIns.h"
 
@@ -288,12 +289,14 @@ TEST_F(BagTest, EachLevelOpensItsItemsFromTheRow) {
 }
 
 TEST_F(BagTest, TheNotebookItemOpensThePreviousLevelsPageAndClosesItAgain) {
+    // Level 1's page is the one that leaves the row out, so only over it
+    // can the notebook item be pressed again.
     RestartEngine();
     engine().SetFrameTime(kStep);
-    Open(4);
+    Open(2);
     OpenRow();
     ClickItem(Bag::Notebook);
-    EXPECT_TRUE(On<SavedL3NoteBook>("GUI"));
+    EXPECT_TRUE(On<SavedL1NoteBook>("GUI"));
     EXPECT_TRUE(TheBag().m_bNotebookUp);
     EXPECT_TRUE(TheBag().m_bToggleShowItems);
     // While the page is up the exercise items do nothing.
@@ -302,7 +305,7 @@ TEST_F(BagTest, TheNotebookItemOpensThePreviousLevelsPageAndClosesItAgain) {
     EXPECT_TRUE(TheBag().m_bToggleShowItems);
 
     ClickItem(Bag::Notebook);
-    EXPECT_FALSE(On<SavedL3NoteBook>("GUI"));
+    EXPECT_FALSE(On<SavedL1NoteBook>("GUI"));
     EXPECT_FALSE(TheBag().m_bNotebookUp);
 }
 
@@ -321,6 +324,17 @@ TEST_F(BagTest, DuringAnAutomaticTalkSceneTheBagHidesAndIgnoresTaps) {
     EXPECT_TRUE(Drawn("BagPicture"));
     ClickBag();
     EXPECT_TRUE(TheBag().m_bToggleShowItems);
+}
+
+TEST_F(BagTest, TheLaterLevelsPagesKeepTheRowShutWhileTheyShow) {
+    RestartEngine();
+    engine().SetFrameTime(kStep);
+    Open(4);
+    OpenRow();
+    ClickItem(Bag::Notebook);
+    EXPECT_TRUE(On<SavedL3NoteBook>("GUI"));
+    EXPECT_TRUE(TheBag().m_bNotebookUp);
+    EXPECT_FALSE(TheBag().m_bToggleShowItems);
 }
 
 TEST_F(BagTest, AHiddenBagNeitherDrawsNorReacts) {
