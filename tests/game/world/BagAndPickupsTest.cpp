@@ -12,6 +12,8 @@
 #include "engine/input/InputDriver.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Text.h"
+#include "game/conversation/LoadTalkSceneXMLData.h"
+#include "game/conversation/TalkScenes.h"
 #include "game/conversation/TextDisplayCanvas.h"
 #include "game/online/TokenHolderLegacy.h"
 #include "game/world/Bag.h"
@@ -175,6 +177,8 @@ protected:
             l6->AddComponent<L6SortItNegotiate>()->SetEnabled(false);
             l6->AddComponent<KeyButtonScriptRAPA>()->SetEnabled(false);
             l6->SetActive(false);
+            gui->AddComponent<LoadTalkSceneXMLData>();
+            gui->AddComponent<TalkScenes>()->SetEnabled(false);
         });
         Step(2);
     }
@@ -303,6 +307,23 @@ TEST_F(BagTest, TheNotebookItemOpensThePreviousLevelsPageAndClosesItAgain) {
     ClickItem(Bag::Notebook);
     EXPECT_FALSE(On<SavedL1NoteBook>("GUI"));
     EXPECT_FALSE(TheBag().m_bNotebookUp);
+}
+
+TEST_F(BagTest, DuringAnAutomaticTalkSceneTheBagHidesAndIgnoresTaps) {
+    auto* runner = GameObject::Find("GUI")->GetComponent<TalkScenes>();
+    Global::levelStarted = true;
+    runner->SetCurrentDialogue("AutoL1TravellerScene1");
+    runner->SetEnabled(true);
+    Step();
+    EXPECT_FALSE(Drawn("BagPicture"));
+    ClickBag();
+    EXPECT_FALSE(TheBag().m_bToggleShowItems);
+
+    runner->SetEnabled(false);
+    Step();
+    EXPECT_TRUE(Drawn("BagPicture"));
+    ClickBag();
+    EXPECT_TRUE(TheBag().m_bToggleShowItems);
 }
 
 TEST_F(BagTest, TheLaterLevelsPagesKeepTheRowShutWhileTheyShow) {
