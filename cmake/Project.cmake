@@ -29,12 +29,29 @@ function(engine_area name)
   target_link_libraries(engine INTERFACE engine_${name})
 endfunction()
 
-# game_subsystem(<name> SOURCES ... [DEPS ...]) defines game_<name>. Game and
-# content libraries register components and builders from static
-# initialisers, so executables link them whole (see link_game).
+# The sources of the family folders below the current folder: a family of
+# per-level near-copies (exercises/shield/, levels/tuiterminate/...) keeps its
+# files in a lower-case subfolder of its subsystem, and they build with it.
+function(family_sources out pattern)
+  file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/${pattern})
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# game_subsystem(<name> SOURCES ... [DEPS ...]) defines game_<name> from the
+# listed sources and every .cpp of its family folders. Game and content
+# libraries register components and builders from static initialisers, so
+# executables link them whole (see link_game).
 function(game_subsystem name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(game_${name} STATIC ${ARG_SOURCES})
+  family_sources(families "*.cpp")
+  set(sources ${ARG_SOURCES})
+  foreach(f IN LISTS families)
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${f})
+    if(NOT rel IN_LIST sources AND NOT f IN_LIST sources)
+      list(APPEND sources ${f})
+    endif()
+  endforeach()
+  add_library(game_${name} STATIC ${sources})
   target_include_directories(game_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(game_${name} PUBLIC engine ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY GAME_LIBRARIES game_${name})
@@ -51,10 +68,13 @@ function(link_game target)
 endfunction()
 
 # project_test(<name> LABEL <label> SOURCES ... [LIBS ...] [GAME]) builds a
-# GoogleTest executable and registers its tests with CTest under the label.
+# GoogleTest executable from the listed sources and the tests (*Test.cpp) of
+# the family folders below, mirroring the game's, and registers its tests
+# with CTest under the label.
 function(project_test name)
   cmake_parse_arguments(ARG "GAME" "LABEL" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  family_sources(families "*Test.cpp")
+  add_executable(${name} ${ARG_SOURCES} ${families})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gmock GTest::gtest_main)
   if(ARG_GAME)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/scenes/WorldTestLevel.h"
+#include "content/ui/ScreenTemplates.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -155,25 +156,18 @@ engine::FreeLookCamera* BuildCameraRig() {
     return rig;
 }
 
-engine::RectTransform* Element(engine::RectTransform* parent, std::string name, Vector2 size) {
-    engine::RectTransform* rect = engine::RectTransform::CreateElement(std::move(name), parent);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
 // The picture of a control, filling it. The pointer hits the picture and the
 // press goes up to the control; hiding the picture hides the control from
 // both the eye and the finger while the control itself stays live.
 engine::GameObject* Picture(engine::RectTransform* control, std::string name) {
-    engine::RectTransform* picture = Element(control, std::move(name), {0, 0});
-    picture->SetAnchors({0, 0}, {1, 1});
+    engine::RectTransform* picture = ui::Stretch(ui::Panel(name, control, {0, 0}));
     picture->gameObject()->AddComponent<engine::Image>();
     return picture->gameObject();
 }
 
 Joystick* Stick(engine::RectTransform* control, const std::string& area, const std::string& knob) {
-    engine::RectTransform* areaRect = Element(control, area, {240, 240});
-    engine::RectTransform* knobRect = Element(areaRect, knob, {80, 80});
+    engine::RectTransform* areaRect = ui::Panel(area, control, {240, 240});
+    engine::RectTransform* knobRect = ui::Panel(knob, areaRect, {80, 80});
     Picture(knobRect, knob + "Image");
     auto* stick = knobRect->gameObject()->AddComponent<Joystick>();
     stick->parent = areaRect->gameObject();
@@ -182,7 +176,7 @@ Joystick* Stick(engine::RectTransform* control, const std::string& area, const s
 
 engine::RectTransform* Button(engine::RectTransform* control, std::string name,
                               Vector2 fromCorner) {
-    engine::RectTransform* rect = Element(control, name, {120, 120});
+    engine::RectTransform* rect = ui::Panel(name, control, {120, 120});
     rect->SetAnchors({1, 0}, {1, 0});
     rect->SetAnchoredPosition(fromCorner);
     Picture(rect, name + "Image");

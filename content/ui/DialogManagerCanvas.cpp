@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/ui/ScreenTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -22,60 +23,40 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-RectTransform* FullScreen(RectTransform* rect) {
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    rect->SetAnchoredPosition({0, 0});
-    return rect;
-}
-
-RectTransform* Element(const std::string& name, RectTransform* parent, Vector2 size,
-                       Vector2 at = {0, 0}) {
-    RectTransform* rect = RectTransform::CreateElement(name, parent);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return rect;
-}
-
 engine::Text* Label(const std::string& name, RectTransform* parent, Vector2 size, Vector2 at,
                     int fontSize) {
-    auto* text = Element(name, parent, size, at)->gameObject()->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetRaycastTarget(false);
-    return text;
+    return ui::Label(ui::Panel(name, parent, size, at), {.fontSize = fontSize});
 }
 
 engine::Button* DialogButton(const std::string& name, RectTransform* parent, Vector2 at,
                              engine::Text*& caption) {
-    RectTransform* rect = Element(name, parent, {220, 60}, at);
-    rect->gameObject()->AddComponent<engine::Image>()->SetColor(
-        engine::Color(0.18f, 0.55f, 0.34f, 1));
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    caption = Label("Text", rect, {200, 50}, {0, 0}, 24);
-    caption->SetColor(engine::Color::White());
+    RectTransform* rect = ui::Panel(name, parent, {220, 60}, at);
+    engine::Button* button = ui::Button(rect, engine::Color(0.18f, 0.55f, 0.34f, 1));
+    caption = ui::Label(ui::Panel("Text", rect, {200, 50}),
+                        {.fontSize = 24, .colour = engine::Color::White()});
     return button;
 }
 
 void BuildDialogPanel(engine::GameObject& root) {
-    RectTransform* rootRect = FullScreen(RectTransform::Of(&root));
+    RectTransform* rootRect = ui::Stretch(RectTransform::Of(&root));
     auto* dialog = root.AddComponent<DialogPanel>();
 
-    auto* backdrop = FullScreen(RectTransform::CreateElement("InputBlockerBG", rootRect))
+    auto* backdrop = ui::Stretch(RectTransform::CreateElement("InputBlockerBG", rootRect))
                          ->gameObject()
                          ->AddComponent<engine::Image>();
     backdrop->SetColor(engine::Color(0, 0, 0, 0.6f));
     dialog->inputBlockerBG = backdrop;
 
-    RectTransform* panel = Element("Panel", rootRect, {640, 420});
+    RectTransform* panel = ui::Panel("Panel", rootRect, {640, 420});
     panel->gameObject()->AddComponent<engine::Image>()->SetColor(
         engine::Color(0.96f, 0.94f, 0.88f, 1));
     dialog->panel = panel;
     dialog->titleTxt = Label("Title", panel, {600, 60}, {0, 160}, 32);
 
-    RectTransform* scrollRect = Element("MessageScrollView", panel, {600, 220}, {0, 20});
+    RectTransform* scrollRect = ui::Panel("MessageScrollView", panel, {600, 220}, {0, 20});
     auto* scroll = scrollRect->gameObject()->AddComponent<engine::ScrollRect>();
-    RectTransform* viewport = FullScreen(RectTransform::CreateElement("Viewport", scrollRect));
-    RectTransform* content = FullScreen(RectTransform::CreateElement("Content", viewport));
+    RectTransform* viewport = ui::Stretch(RectTransform::CreateElement("Viewport", scrollRect));
+    RectTransform* content = ui::Stretch(RectTransform::CreateElement("Content", viewport));
     scroll->SetViewport(viewport);
     scroll->SetContent(content);
     dialog->messageScrollView = scroll;
@@ -101,9 +82,9 @@ void BuildDialogManagerCanvas(engine::GameObject& root) {
     manager->templatePath = "DynamicUI/DialogPanel";
 
     RectTransform* overlay =
-        FullScreen(RectTransform::CreateElement("LoadingPanel", RectTransform::Of(&root)));
+        ui::Stretch(RectTransform::CreateElement("LoadingPanel", RectTransform::Of(&root)));
     overlay->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.7f));
-    RectTransform* spinner = Element("Spinner", overlay, {96, 96});
+    RectTransform* spinner = ui::Panel("Spinner", overlay, {96, 96});
     spinner->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
     auto* rotate = spinner->gameObject()->AddComponent<AutoRotate>();
     rotate->step = true;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "content/ui/ScreenTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -23,34 +24,20 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-// An element anchored at the canvas's lower-left corner: x, y, width and
-// height in screen pixels.
-RectTransform* Element(const std::string& name, RectTransform* parent, float x, float y, float w,
-                       float h) {
-    RectTransform* rect = RectTransform::CreateElement(name, parent);
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetPivot({0, 0});
-    rect->SetSizeDelta({w, h});
-    rect->SetAnchoredPosition({x, y});
-    return rect;
-}
-
+// The labels of the dialogue boxes take the pointer.
 engine::Text* Label(const std::string& name, RectTransform* parent, float x, float y, float w,
                     float h, int fontSize) {
-    auto* text = Element(name, parent, x, y, w, h)->gameObject()->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    return text;
+    return ui::Label(ui::PanelAt(name, parent, x, y, w, h),
+                     {.fontSize = fontSize, .hitsPointer = true});
 }
 
 engine::Button* MakeButton(const std::string& name, RectTransform* parent, float x, float y,
                            float w, float h) {
-    RectTransform* rect = Element(name, parent, x, y, w, h);
-    rect->gameObject()->AddComponent<engine::Image>();
-    return rect->gameObject()->AddComponent<engine::Button>();
+    return ui::Button(ui::PanelAt(name, parent, x, y, w, h));
 }
 
 StatementBox* MakeStatementBox(const std::string& name, RectTransform* canvas, float height) {
-    RectTransform* rect = Element(name, canvas, 40, 20, 944, height);
+    RectTransform* rect = ui::PanelAt(name, canvas, 40, 20, 944, height);
     rect->gameObject()->AddComponent<engine::Image>();
     auto* box = rect->gameObject()->AddComponent<StatementBox>();
     box->characterName = Label("CharacterName", rect, 30, height - 40, 600, 30, 18);
@@ -61,7 +48,7 @@ StatementBox* MakeStatementBox(const std::string& name, RectTransform* canvas, f
 }
 
 engine::GameObject* MakeAnswer(const std::string& name, RectTransform* grid) {
-    RectTransform* rect = Element(name, grid, 0, 0, 400, 52);
+    RectTransform* rect = ui::PanelAt(name, grid, 0, 0, 400, 52);
     rect->gameObject()->AddComponent<engine::Image>();
     rect->gameObject()->AddComponent<engine::Button>();
     Label("Label", rect, 10, 6, 380, 40, 16)->SetColor(engine::Color::White());
@@ -69,19 +56,19 @@ engine::GameObject* MakeAnswer(const std::string& name, RectTransform* grid) {
 }
 
 MultiChoiceBox* MakeChoiceBox(RectTransform* canvas) {
-    RectTransform* rect = Element("MultiChoiceBox", canvas, 40, 20, 944, 360);
+    RectTransform* rect = ui::PanelAt("MultiChoiceBox", canvas, 40, 20, 944, 360);
     auto* box = rect->gameObject()->AddComponent<MultiChoiceBox>();
     box->dialogueImage =
-        Element("Panel", rect, 0, 200, 944, 160)->gameObject()->AddComponent<engine::Image>();
+        ui::PanelAt("Panel", rect, 0, 200, 944, 160)->gameObject()->AddComponent<engine::Image>();
     box->characterName = Label("CharacterName", rect, 30, 320, 600, 30, 18);
     box->dialogueText = Label("DialogueText", rect, 30, 210, 880, 100, 16);
     box->previousButton = MakeButton("PreviousButton", rect, 20, 10, 60, 40);
     box->nextButton = MakeButton("NextButton", rect, 864, 10, 60, 40);
 
-    RectTransform* main = Element("GridMain", rect, 100, 60, 744, 130);
+    RectTransform* main = ui::PanelAt("GridMain", rect, 100, 60, 744, 130);
     box->gridLayoutMain = main->gameObject()->AddComponent<engine::GridLayoutGroup>();
-    RectTransform* grid1 = Element("Grid1", main, 0, 0, 744, 104);
-    RectTransform* grid2 = Element("Grid2", main, 0, 0, 744, 52);
+    RectTransform* grid1 = ui::PanelAt("Grid1", main, 0, 0, 744, 104);
+    RectTransform* grid2 = ui::PanelAt("Grid2", main, 0, 0, 744, 52);
     box->gridLayout1 = grid1->gameObject()->AddComponent<engine::GridLayoutGroup>();
     box->gridLayout2 = grid2->gameObject()->AddComponent<engine::GridLayoutGroup>();
     const char* letters[] = {"A", "B", "C", "D"};
@@ -103,18 +90,18 @@ const bool s_registered = [] {
         canvas->largeStatementBox = MakeStatementBox("LargeStatementBox", canvasRect, 420);
         canvas->multiChoiceBox = MakeChoiceBox(canvasRect);
 
-        RectTransform* tooltip = Element("ToolTipBox", canvasRect, 312, 680, 400, 60);
+        RectTransform* tooltip = ui::PanelAt("ToolTipBox", canvasRect, 312, 680, 400, 60);
         auto* tooltipBox = tooltip->gameObject()->AddComponent<TooltipBox>();
         tooltipBox->toolTipText = Label("ToolTipText", tooltip, 10, 10, 380, 40, 16);
         canvas->toolTipBox = tooltipBox;
 
         canvas->title = Label("Title", canvasRect, 212, 700, 600, 50, 25);
         canvas->title->gameObject()->SetActive(false);
-        engine::GameObject* help = Element("Help", canvasRect, 0, 0, 1024, 768)->gameObject();
+        engine::GameObject* help = ui::PanelAt("Help", canvasRect, 0, 0, 1024, 768)->gameObject();
         help->SetActive(false);
         canvas->help = help;
         canvas->cutSceneCanvas =
-            Element("CutScenePanel", canvasRect, 0, 0, 1024, 768)->gameObject();
+            ui::PanelAt("CutScenePanel", canvasRect, 0, 0, 1024, 768)->gameObject();
 
         // Nothing shows until a conversation or a hint asks for it.
         canvas->statementBox->gameObject()->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/ScreenTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -24,24 +25,14 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-RectTransform* Element(const std::string& name, RectTransform* parent, Vector2 size, Vector2 at) {
-    RectTransform* rect = RectTransform::CreateElement(name, parent);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return rect;
-}
-
 engine::Text* Label(const std::string& name, RectTransform* parent, Vector2 size, Vector2 at,
                     const std::string& text = "") {
-    auto* label = Element(name, parent, size, at)->gameObject()->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetRaycastTarget(false);
-    return label;
+    return ui::Label(ui::Panel(name, parent, size, at), {.text = text});
 }
 
 engine::InputField* Field(const std::string& name, RectTransform* parent, Vector2 at,
                           engine::InputField::ContentType type) {
-    RectTransform* rect = Element(name, parent, {400, 50}, at);
+    RectTransform* rect = ui::Panel(name, parent, {400, 50}, at);
     rect->gameObject()->AddComponent<engine::Image>();
     auto* field = rect->gameObject()->AddComponent<engine::InputField>();
     field->SetContentType(type);
@@ -51,9 +42,8 @@ engine::InputField* Field(const std::string& name, RectTransform* parent, Vector
 
 engine::Button* MakeButton(const std::string& name, RectTransform* parent, Vector2 at,
                            const std::string& caption) {
-    RectTransform* rect = Element(name, parent, {220, 60}, at);
-    rect->gameObject()->AddComponent<engine::Image>();
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
+    RectTransform* rect = ui::Panel(name, parent, {220, 60}, at);
+    engine::Button* button = ui::Button(rect);
     Label("Text", rect, {200, 50}, {0, 0}, caption);
     return button;
 }
@@ -68,7 +58,7 @@ void MakeLoginCanvas() {
     RectTransform* canvas = RootCanvas("LoginCanvas", 10);
     auto* login = canvas->gameObject()->AddComponent<Login>();
 
-    RectTransform* panel = Element("LoginPanel", canvas, {600, 400}, {0, 40});
+    RectTransform* panel = ui::Panel("LoginPanel", canvas, {600, 400}, {0, 40});
     login->LoginPanel = panel->gameObject();
     login->UserName = Field("UserName", panel, {0, 120}, engine::InputField::ContentType::Standard);
     login->Password = Field("Password", panel, {0, 50}, engine::InputField::ContentType::Password);
@@ -82,13 +72,13 @@ void MakeLoginCanvas() {
             if (screen) screen->NewPasswordButton();
         });
 
-    RectTransform* signUp = Element("SignUpPanel", canvas, {600, 100}, {0, -260});
+    RectTransform* signUp = ui::Panel("SignUpPanel", canvas, {600, 100}, {0, -260});
     login->SignUpPanel = signUp->gameObject();
     MakeButton("SignUpButton", signUp, {0, 0}, "Sign up")->onClick.AddListener(*login, [screen] {
         if (screen) screen->SignUpButton();
     });
 
-    RectTransform* form = Element("RegistrationForm", canvas, {800, 600}, {0, 0});
+    RectTransform* form = ui::Panel("RegistrationForm", canvas, {800, 600}, {0, 0});
     form->gameObject()->SetActive(false);
     login->RegistrationForm = form->gameObject();
 
@@ -100,7 +90,7 @@ void MakeLoginCanvas() {
 LoadingScreen* MakeLoadingCanvas() {
     RectTransform* canvas = RootCanvas("LoadingScreenCanvas", 20);
     auto* keeper = canvas->gameObject()->AddComponent<LoadingScreenCanvas>();
-    RectTransform* rect = Element("LoadingScreen", canvas, {1024, 768}, {0, 0});
+    RectTransform* rect = ui::Panel("LoadingScreen", canvas, {1024, 768}, {0, 0});
     rect->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 1));
     auto* screen = rect->gameObject()->AddComponent<LoadingScreen>();
     auto faded = [](engine::Image* image) {
@@ -108,12 +98,13 @@ LoadingScreen* MakeLoadingCanvas() {
         image->SetRaycastTarget(false);
         return image;
     };
-    screen->greetings = faded(Element("Greetings", rect, {600, 200}, {0, 100})
+    screen->greetings = faded(ui::Panel("Greetings", rect, {600, 200}, {0, 100})
                                   ->gameObject()
                                   ->AddComponent<engine::Image>());
-    screen->tavikLogo =
-        Element("TavikLogo", rect, {400, 200}, {0, 0})->gameObject()->AddComponent<engine::Image>();
-    RectTransform* levelImage = Element("LevelImage", rect, {600, 300}, {0, 0});
+    screen->tavikLogo = ui::Panel("TavikLogo", rect, {400, 200}, {0, 0})
+                            ->gameObject()
+                            ->AddComponent<engine::Image>();
+    RectTransform* levelImage = ui::Panel("LevelImage", rect, {600, 300}, {0, 0});
     auto* group = levelImage->gameObject()->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0);
     faded(levelImage->gameObject()->AddComponent<engine::Image>())

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "game/conversation/NeighbourFields.h"
+#include "game/conversation/Links.h"
 #include "game/conversation/ScriptSwitchTable.h"
 #include "game/conversation/TalkSceneFile.h"
 #include "game/conversation/TalkScenes.h"

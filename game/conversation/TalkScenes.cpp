@@ -9,10 +9,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "game/conversation/LoadTalkSceneXMLData.h"
-#include "game/conversation/NeighbourFields.h"
+#include "game/conversation/Links.h"
 #include "game/state/FontSizeManager.h"
 #include "game/state/Global.h"
-#include "game/state/SubsystemLinks.h"
+#include "game/state/Links.h"
 
 ENGINE_REGISTER_COMPONENT(TalkScenes);
 

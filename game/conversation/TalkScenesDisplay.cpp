@@ -12,7 +12,7 @@
 #include "game/conversation/ConversationWorld.h"
 #include "game/conversation/LoadTalkSceneXMLData.h"
 #include "game/conversation/MultiChoiceBox.h"
-#include "game/conversation/NeighbourFields.h"
+#include "game/conversation/Links.h"
 #include "game/conversation/StatementBox.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/conversation/TextDisplayCanvas.h"

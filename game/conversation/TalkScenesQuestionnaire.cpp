@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "game/conversation/LoadTalkSceneXMLData.h"
 #include "game/conversation/MultiChoiceBox.h"
-#include "game/conversation/NeighbourFields.h"
+#include "game/conversation/Links.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/conversation/TextDisplayCanvas.h"
 #include "game/online/CapturedDataInput.h"

@@ -13,7 +13,7 @@
 #include "game/conversation/TextDisplayCanvas.h"
 #include "game/state/Global.h"
 #include "game/state/SoundPlayer.h"
-#include "game/state/SubsystemLinks.h"
+#include "game/state/Links.h"
 
 namespace {
 

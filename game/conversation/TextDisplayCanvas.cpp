@@ -9,7 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/conversation/MultiChoiceBox.h"
-#include "game/conversation/NeighbourFields.h"
+#include "game/conversation/Links.h"
 #include "game/conversation/StatementBox.h"
 #include "game/conversation/TooltipBox.h"
 

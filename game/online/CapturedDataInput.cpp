@@ -12,7 +12,7 @@
 #include "engine/net/UrlEscape.h"
 #include "engine/platform/Platform.h"
 #include "game/online/CapturedDataInputDetail.h"
-#include "game/online/CapturedDataInputLinks.h"
+#include "game/online/Links.h"
 #include "game/screens/DialogManager.h"
 #include "game/online/StoredSettingKeys.h"
 

@@ -10,7 +10,7 @@
 #include "engine/json/JsonWriter.h"
 #include "game/online/CapturedDataInput.h"
 #include "game/online/CapturedDataInputDetail.h"
-#include "game/online/CapturedDataInputLinks.h"
+#include "game/online/Links.h"
 #include "game/state/Global.h"
 #include "game/state/LogoBackgroundScreen.h"
 #include "game/online/StoredSettingKeys.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/online/CapturedDataInputLinks.h"
+#include "game/online/Links.h"
 
 class TokenHolderLegacy : public engine::Component, public TokenHolderLink {
 public:

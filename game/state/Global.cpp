@@ -10,7 +10,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "game/state/FontSizeManager.h"
-#include "game/state/SubsystemLinks.h"
+#include "game/state/Links.h"
 
 ENGINE_REGISTER_COMPONENT(Global);
 

@@ -15,7 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "game/state/Global.h"
-#include "game/state/SubsystemLinks.h"
+#include "game/state/Links.h"
 
 namespace {
 

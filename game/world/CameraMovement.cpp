@@ -8,7 +8,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/world/WorldLinks.h"
+#include "game/world/Links.h"
 
 ENGINE_REGISTER_COMPONENT(CameraMovement);
 

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
-#include "game/state/SubsystemLinks.h"
+#include "game/state/Links.h"
 
 class CameraMovement : public engine::Component, public CameraMovementLink {
 public:

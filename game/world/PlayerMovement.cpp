@@ -22,7 +22,7 @@
 #include "game/state/Global.h"
 #include "game/state/SoundPlayer.h"
 #include "game/world/Joystick.h"
-#include "game/world/WorldLinks.h"
+#include "game/world/Links.h"
 #include "game/world/WorldLookup.h"
 
 ENGINE_REGISTER_COMPONENT(PlayerMovement);

@@ -23,7 +23,7 @@
 #include "engine/core/Types.h"
 #include "engine/physics/PhysicsHandlers.h"
 #include "engine/render/Material.h"
-#include "game/state/SubsystemLinks.h"
+#include "game/state/Links.h"
 
 class PlayerMovement : public engine::Component,
                        public PlayerMovementLink,

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
-#include "game/world/WorldLinks.h"
+#include "game/world/Links.h"
 #include "game/world/WorldLookup.h"
 
 ENGINE_REGISTER_COMPONENT(TouchLookAxisInput);

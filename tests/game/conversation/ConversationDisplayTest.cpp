@@ -11,8 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawRecords.h"
-#include "game/conversation/NeighbourFields.h"
-#include "game/state/SubsystemLinks.h"
+#include "game/conversation/Links.h"
+#include "game/state/Links.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "game/conversation/LoadTalkSceneXMLData.h"
-#include "game/conversation/NeighbourFields.h"
+#include "game/conversation/Links.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/state/Global.h"
 #include "support/EngineFixture.h"

@@ -8,7 +8,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/ScriptedTransport.h"
-#include "game/conversation/NeighbourFields.h"
+#include "game/conversation/Links.h"
 #include "game/online/CapturedDataInput.h"
 #include "game/state/MainThreadDispatcher.h"
 

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
-#include "game/state/SubsystemLinks.h"
+#include "game/state/Links.h"
 
 namespace {
 

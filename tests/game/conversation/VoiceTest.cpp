@@ -10,7 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
-#include "game/state/SubsystemLinks.h"
+#include "game/state/Links.h"
 
 namespace {
 

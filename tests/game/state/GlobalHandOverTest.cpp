@@ -6,7 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "game/state/Global.h"
-#include "game/state/SubsystemLinks.h"
+#include "game/state/Links.h"
 #include "support/EngineFixture.h"
 #include "tests/game/state/SceneFixture.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/state/Global.h"
-#include "game/state/SubsystemLinks.h"
+#include "game/state/Links.h"
 #include "support/EngineFixture.h"
 #include "tests/game/state/SceneFixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "game/state/SubsystemLinks.h"
+#include "game/state/Links.h"
 #include "support/EngineFixture.h"
 #include "tests/game/state/SceneFixture.h"
 

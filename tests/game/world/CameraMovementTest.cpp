@@ -20,7 +20,7 @@
 #include "game/world/CameraMovement.h"
 #include "game/world/CameraShakes.h"
 #include "game/world/TouchLookAxisInput.h"
-#include "game/world/WorldLinks.h"
+#include "game/world/Links.h"
 #include "support/EngineFixture.h"
 
 namespace {

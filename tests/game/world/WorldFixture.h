@@ -17,7 +17,7 @@
 #include "game/state/Global.h"
 #include "game/world/CameraMovement.h"
 #include "game/world/PlayerMovement.h"
-#include "game/world/WorldLinks.h"
+#include "game/world/Links.h"
 #include "support/EngineFixture.h"
 
 namespace world_test {

@@ -1,17 +1,18 @@
 #pragma once
-// What the game-state code asks of components that live in the subsystems
-// built on top of it (the camera rig, the player controller, the level 2
+// The seams of the game state: what it (and the conversation, which sits
+// between it and them) asks of components that live in the subsystems built
+// on top of it (the camera rig, the player controller, the level 2
 // fire-person script, the gem beacon, the conversation-end handler).
 //
 // Those classes implement the small interfaces below next to their own base
-// class; the state code finds them by object and class name, as every other
-// caller does, and reaches them through the interface. A scene without them
-// simply has nothing to call. Statics of those classes are reached through
-// the hooks, which their owners fill when they register.
+// class; a caller finds them by object and class name, as every other caller
+// does, and reaches them through the interface. A scene without them simply
+// has nothing to call. Statics of those classes are reached through the
+// links, which their owners provide when they register.
 
-#include <functional>
 #include <string>
 
+#include "engine/core/Statics.h"
 #include "engine/core/Types.h"
 
 namespace engine {
@@ -33,14 +34,16 @@ public:
     virtual void SetCameraLookAt(bool lookAt) = 0;
 };
 
-// Implemented by PlayerMovement, the controller on the player body.
+// Implemented by PlayerMovement, the controller on the player body ("Boy" or
+// "Girl").
 class PlayerMovementLink {
 public:
     virtual ~PlayerMovementLink() = default;
     virtual void SetMovement(bool canMove, const std::string& callerTag) = 0;
 };
 
-// Implemented by TerminateCassFiremanScene on "L2GUI".
+// Implemented by TerminateCassFiremanScene on "L2GUI", the level 2 walk to
+// the fire person.
 class FirePersonSceneLink {
 public:
     virtual ~FirePersonSceneLink() = default;
@@ -49,8 +52,10 @@ public:
 };
 
 struct StateHooks {
-    // Puts ReleaseGem.bagOff back to false (called by Global::resetAllValues).
-    static inline std::function<void()> resetReleaseGemBagOff;
-    // The name of TerminateTalkScene.interactObject, "" when it has none.
-    static inline std::function<std::string()> terminateTalkSceneInteractObject;
+    // Puts ReleaseGem.bagOff back to false (called by Global::resetAllValues);
+    // provided by ReleaseGem.
+    static inline engine::StaticLink<void()> resetReleaseGemBagOff;
+    // The name of TerminateTalkScene.interactObject, "" when it has none;
+    // provided by TerminateTalkScene.
+    static inline engine::StaticLink<std::string()> terminateTalkSceneInteractObject;
 };

@@ -1,0 +1,49 @@
+#include "content/ui/ScreenTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace ui {
+
+RectTransform* Panel(const std::string& name, RectTransform* parent, Vector2 size, Vector2 at) {
+    RectTransform* rect = RectTransform::CreateElement(name, parent);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(at);
+    return rect;
+}
+
+RectTransform* PanelAt(const std::string& name, RectTransform* parent, float x, float y, float w,
+                       float h) {
+    RectTransform* rect = RectTransform::CreateElement(name, parent);
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta({w, h});
+    rect->SetAnchoredPosition({x, y});
+    return rect;
+}
+
+RectTransform* Stretch(RectTransform* rect) {
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    return rect;
+}
+
+engine::Text* Label(RectTransform* rect, const LabelStyle& style) {
+    auto* text = rect->gameObject()->AddComponent<engine::Text>();
+    if (!style.text.empty()) text->SetText(style.text);
+    if (style.fontSize) text->SetFontSize(*style.fontSize);
+    if (style.colour) text->SetColor(*style.colour);
+    text->SetRaycastTarget(style.hitsPointer);
+    return text;
+}
+
+engine::Button* Button(RectTransform* rect, std::optional<engine::Color> colour) {
+    auto* picture = rect->gameObject()->AddComponent<engine::Image>();
+    if (colour) picture->SetColor(*colour);
+    return rect->gameObject()->AddComponent<engine::Button>();
+}
+
+}  // namespace ui
