@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/RegistrationForm.h"
 #include "content/ui/ScreenTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -32,12 +33,7 @@ engine::Text* Label(const std::string& name, RectTransform* parent, Vector2 size
 
 engine::InputField* Field(const std::string& name, RectTransform* parent, Vector2 at,
                           engine::InputField::ContentType type) {
-    RectTransform* rect = ui::Panel(name, parent, {400, 50}, at);
-    rect->gameObject()->AddComponent<engine::Image>();
-    auto* field = rect->gameObject()->AddComponent<engine::InputField>();
-    field->SetContentType(type);
-    field->SetTextComponent(Label("Text", rect, {380, 40}, {0, 0}));
-    return field;
+    return ui::TextField(ui::Panel(name, parent, {400, 50}, at), type);
 }
 
 engine::Button* MakeButton(const std::string& name, RectTransform* parent, Vector2 at,
@@ -81,6 +77,7 @@ void MakeLoginCanvas() {
     RectTransform* form = ui::Panel("RegistrationForm", canvas, {800, 600}, {0, 0});
     form->gameObject()->SetActive(false);
     login->RegistrationForm = form->gameObject();
+    MakeRegistrationForm(form, panel->gameObject(), login->errorText.Get());
 
     engine::Text* toastText = Label("NotificationLogin", canvas, {800, 50}, {0, 330});
     toastText->gameObject()->AddComponent<Notifications>()->oText = toastText;

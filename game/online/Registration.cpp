@@ -7,8 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Platform.h"
 #include "game/online/Analytics.h"
+#include "game/online/FormFields.h"
 #include "game/online/CapturedDataInput.h"
 #include "game/online/Notifications.h"
 #include "game/online/RegistrationPayload.h"
@@ -16,6 +16,7 @@
 ENGINE_REGISTER_COMPONENT(Registration);
 
 using engine::Log;
+using namespace form_fields;
 using engine::Vector3;
 
 namespace {
@@ -29,22 +30,6 @@ constexpr const char* kOk = "OK";
 constexpr float kStackShift = 1700.f;
 constexpr float kLiveShift = 700.f;
 constexpr float kTuckedY = -1.78f;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown = true) {
-    if (object) object->SetActive(shown);
-}
-
-std::string TextOf(const engine::Ref<engine::InputField>& input) {
-    return input ? input->text() : std::string();
-}
-
-std::string CaptionOf(const engine::Ref<engine::Dropdown>& dropdown) {
-    return dropdown ? dropdown->caption() : std::string();
-}
-
-bool IsOn(const engine::Ref<engine::Toggle>& toggle) {
-    return toggle && toggle->isOn();
-}
 
 Vector3 PositionOf(const engine::Ref<engine::GameObject>& object) {
     return object ? object->transform()->localPosition() : Vector3(0, 0, 0);
@@ -70,10 +55,8 @@ void Registration::Start() {
         }
     }
     oNotifications = engine::GameObject::Find("NotificationRegister");
-    for (const auto* object :
-         {&OtherWho, &OtherEthnic, &OtherFind, &OtherFindLabel, &ContinueButton, &BackButton}) {
-        Show(*object, false);
-    }
+    ShowAll({&OtherWho, &OtherEthnic, &OtherFind, &OtherFindLabel, &ContinueButton, &BackButton},
+            false);
     EmailPanelRectTransform = PositionOf(EmailPanel);
 }
 
@@ -159,13 +142,11 @@ void Registration::closeButton() {
 }
 
 void Registration::HelpButton() {
-    Analytics::OpenLink("Help");
-    engine::Platform::OpenUrl(CapturedDataInput::settings.productWebServiceBaseAddress + "/help");
+    registration::OpenSitePage("Help", "/help");
 }
 
 void Registration::TermsButton() {
-    Analytics::OpenLink("Terms");
-    engine::Platform::OpenUrl(CapturedDataInput::settings.productWebServiceBaseAddress + "/terms");
+    registration::OpenSitePage("Terms", "/terms");
 }
 
 void Registration::ShowStatusBar() { Show(LoadingPanel); }

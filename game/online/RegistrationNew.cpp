@@ -2,10 +2,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/online/Analytics.h"
+#include "game/online/FormFields.h"
 #include "game/online/CapturedDataInput.h"
 #include "game/online/TokenHolderLegacy.h"
 #include "game/screens/DialogManager.h"
@@ -13,27 +13,12 @@
 ENGINE_REGISTER_COMPONENT(RegistrationNew);
 
 using engine::Log;
+using namespace form_fields;
 
 namespace {
 
 constexpr const char* kNext = "NEXT";
 constexpr const char* kLetsGo = "LET'S GO";
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown = true) {
-    if (object) object->SetActive(shown);
-}
-
-std::string TextOf(const engine::Ref<engine::InputField>& input) {
-    return input ? input->text() : std::string();
-}
-
-std::string CaptionOf(const engine::Ref<engine::Dropdown>& dropdown) {
-    return dropdown ? dropdown->caption() : std::string();
-}
-
-bool IsOn(const engine::Ref<engine::Toggle>& toggle) {
-    return toggle && toggle->isOn();
-}
 
 bool OnPrompt(const engine::Ref<engine::Dropdown>& dropdown) {
     return !dropdown || dropdown->value() == 0;
@@ -109,41 +94,24 @@ void RegistrationNew::ShowScreen(bool withCredentials) {
             // this screen shows is settled after it.
             if (whoAreYouDropDown) whoAreYouDropDown->SetValue(0);
             DisableAll();
-            if (withCredentials) Show(usernameObj);
-            Show(whoAreYouObj);
-            Show(email1Obj);
-            Show(email2Obj);
-            Show(emailReminderTextObj);
-            if (withCredentials) {
-                Show(password1Obj);
-                Show(password2Obj);
-            }
+            ShowAll({&whoAreYouObj, &email1Obj, &email2Obj, &emailReminderTextObj});
+            if (withCredentials) ShowAll({&usernameObj, &password1Obj, &password2Obj});
             page = 0;
             break;
         case 0:
             if (who == Answer::YoungPerson) {
-                Show(genderObj);
-                Show(ageObj);
-                Show(ethnicityObj);
-                Show(ethnicityTitleObj);
+                ShowAll({&genderObj, &ageObj, &ethnicityObj, &ethnicityTitleObj});
             } else {
                 if (who == Answer::Other && withCredentials) {
-                    Show(password1Obj);
-                    Show(password2Obj);
+                    ShowAll({&password1Obj, &password2Obj});
                 }
-                Show(phoneTextObj);
-                Show(phoneNumberObj);
-                Show(areaObj);
-                Show(howDidYouFoundObj);
+                ShowAll({&phoneTextObj, &phoneNumberObj, &areaObj, &howDidYouFoundObj});
             }
             page = 1;
             break;
         case 1:
             if (who == Answer::YoungPerson) {
-                Show(phoneTextObj);
-                Show(phoneNumberObj);
-                Show(areaObj);
-                Show(howDidYouFoundObj);
+                ShowAll({&phoneTextObj, &phoneNumberObj, &areaObj, &howDidYouFoundObj});
             } else {
                 ShowLastScreen();
             }
@@ -158,8 +126,7 @@ void RegistrationNew::ShowScreen(bool withCredentials) {
 }
 
 void RegistrationNew::ShowLastScreen() {
-    Show(almostThereObj);
-    Show(lastOption1Obj);
+    ShowAll({&almostThereObj, &lastOption1Obj});
     if (nextButtonText) nextButtonText->SetText(kLetsGo);
 }
 
@@ -171,21 +138,10 @@ void RegistrationNew::GoBack() {
 
 void RegistrationNew::WhoAreYouChanged(int option) {
     whoAreyouOption = option;
-    Show(usernameObj);
-    Show(whoAreYouObj);
-    Show(email1Obj);
-    Show(email2Obj);
-    if (Who() == Answer::Other) {
-        Show(otherObj);
-        Show(emailReminderTextObj);
-        Show(password1Obj, false);
-        Show(password2Obj, false);
-    } else {
-        Show(otherObj, false);
-        Show(emailReminderTextObj);
-        Show(password1Obj);
-        Show(password2Obj);
-    }
+    const bool other = Who() == Answer::Other;
+    ShowAll({&usernameObj, &whoAreYouObj, &email1Obj, &email2Obj, &emailReminderTextObj});
+    Show(otherObj, other);
+    ShowAll({&password1Obj, &password2Obj}, !other);
 }
 
 void RegistrationNew::HowDidyouFindChanged(int option) {
@@ -195,13 +151,11 @@ void RegistrationNew::HowDidyouFindChanged(int option) {
 }
 
 void RegistrationNew::HelpButton() {
-    Analytics::OpenLink("Help");
-    engine::Platform::OpenUrl(CapturedDataInput::settings.productWebServiceBaseAddress + "/help");
+    registration::OpenSitePage("Help", "/help");
 }
 
 void RegistrationNew::TermsButton() {
-    Analytics::OpenLink("Terms");
-    engine::Platform::OpenUrl(CapturedDataInput::settings.productWebServiceBaseAddress + "/terms");
+    registration::OpenSitePage("Terms", "/terms");
 }
 
 void RegistrationNew::ShakeInputFiled(engine::GameObject* input) {
@@ -212,13 +166,11 @@ void RegistrationNew::ShakeInputFiled(engine::GameObject* input) {
 }
 
 void RegistrationNew::DisableAll() {
-    for (const auto* group :
-         {&usernameObj, &whoAreYouObj, &otherObj, &ageObj, &ethnicityObj, &ethnicityTitleObj,
-          &genderObj, &email1Obj, &email2Obj, &emailReminderTextObj, &password1Obj,
-          &password2Obj, &phoneTextObj, &phoneNumberObj, &areaObj, &howDidYouFoundObj,
-          &otherHowDidyouFindObj, &lastOption1Obj, &almostThereObj}) {
-        Show(*group, false);
-    }
+    ShowAll({&usernameObj, &whoAreYouObj, &otherObj, &ageObj, &ethnicityObj, &ethnicityTitleObj,
+             &genderObj, &email1Obj, &email2Obj, &emailReminderTextObj, &password1Obj,
+             &password2Obj, &phoneTextObj, &phoneNumberObj, &areaObj, &howDidYouFoundObj,
+             &otherHowDidyouFindObj, &lastOption1Obj, &almostThereObj},
+            false);
 }
 
 bool RegistrationNew::Fail(const char* message) {

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "engine/json/JsonWriter.h"
+#include "engine/platform/Platform.h"
+#include "game/online/Analytics.h"
+#include "game/online/CapturedDataInput.h"
 
 namespace registration {
 
@@ -120,6 +123,12 @@ std::string ServerErrorMessage(std::string_view reply, std::string_view username
     }
     if (reply.find("Email already") != std::string_view::npos) return "Email already in use";
     return std::string(reply);
+}
+
+void OpenSitePage(const std::string& link, std::string_view path) {
+    Analytics::OpenLink(link);
+    engine::Platform::OpenUrl(CapturedDataInput::settings.productWebServiceBaseAddress +
+                              std::string(path));
 }
 
 }  // namespace registration

@@ -11,21 +11,21 @@
 namespace registration {
 
 struct Answers {
-    std::string username;
-    std::string password;
-    std::string email;
+    std::string username{};
+    std::string password{};
+    std::string email{};
     bool emailAllow = false;
-    std::string whoAreYou;
-    std::string whoAreYouOther;
-    std::string region;
-    std::string findOut;
-    std::string findOutOther;
+    std::string whoAreYou{};
+    std::string whoAreYouOther{};
+    std::string region{};
+    std::string findOut{};
+    std::string findOutOther{};
     bool research = false;
-    std::vector<std::string> ethnicity;
-    std::string ethnicityOther;
-    std::string age;
-    std::string gender;
-    std::string mobile;
+    std::vector<std::string> ethnicity{};
+    std::string ethnicityOther{};
+    std::string age{};
+    std::string gender{};
+    std::string mobile{};
 };
 
 // The payload as sent. The user name and the password go exactly as typed;
@@ -46,5 +46,9 @@ bool IsValidEmail(std::string_view address);
 // What a form shows for a refused registration: the service's reply, or a
 // plain sentence for the two refusals it explains.
 std::string ServerErrorMessage(std::string_view reply, std::string_view username);
+
+// The help and terms links of both forms: the analytics event "OpenLink"
+// with the link's name, then the product site's page in the browser.
+void OpenSitePage(const std::string& link, std::string_view path);
 
 }  // namespace registration
