@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/scenes/WorldTestLevel.h"
+#include "content/scenes/WorldTestLevelGnats.h"
 #include "content/ui/ScreenTemplates.h"
 
 #include "engine/anim/Animation.h"
@@ -210,10 +211,14 @@ void BuildLevel() {
     engine::FreeLookCamera* rig = BuildCameraRig();
     GameObject* boy = BuildBody("Boy", {0, 0, 0}, rig);
     GameObject* girl = BuildBody("Girl", {0, 0, 0}, rig);
+    worldtest::AddStaff(*boy);
+    worldtest::AddStaff(*girl);
     // Only the body the player chose takes part.
     const bool isGirl = Global::CurrentPlayerName == "Girl";
     (isGirl ? boy : girl)->SetActive(false);
     BuildTouchControls();
+    worldtest::BuildGnatSwarm();
+    worldtest::BuildQuestionGnats();
     // The run's dialogue canvas, which a level finds already there.
     engine::Resources::Instantiate("DynamicUI/DialogueCanvas");
 }

@@ -188,8 +188,8 @@ public:
                                                              std::string idToken);
     engine::StepSequence SavePHQAToVidiveCoroutine(std::shared_ptr<PHQAResponse> record,
                                                    std::string idToken);
-    // The research id as one path segment, or none (logged) when it has
-    // characters other than letters, digits, "-", "_" and ".".
+    // The research id escaped as one path segment, or none (logged) when it
+    // is empty or holds control characters.
     static std::optional<std::string> ResearchIdPathSegment(std::string_view researchId);
 
     // What the last notebook read learnt of the service's notebook. Like the
@@ -199,8 +199,37 @@ public:
     enum class NotebookRead { NotRun, Found, FoundNone, Failed };
     static inline NotebookRead lastNotebookRead = NotebookRead::NotRun;
 
+    // ---- notebook pages are never lost ----
+    // A level-end save (SaveOnServerOrLocal with the new-page flag) sends the
+    // notebook of every level so far, so it needs the earlier levels' blocks.
+    // They come from the last notebook read; when that read could not reach
+    // the service (or, offline, the stored progress record carries no
+    // notebook, as after every mid-level save) they come from the stored
+    // copy of the last notebook read or saved (kNotebookPrefs).
+    //
+    // When neither knows them, the save goes without "NoteBook", so that the
+    // service's earlier pages are never replaced with empty blocks, and the
+    // page's own blocks are kept pending in the stored settings
+    // (kPendingNotebookPagePrefs; pages of several levels add up). The next
+    // notebook read that reaches the service merges the pending blocks into
+    // Global's notebook and sends it, levels 1 to the last pending page, in
+    // a progress record that keeps the service's level, save point and
+    // scores (posted, or queued when it cannot be). A later level-end save
+    // whose notebook covers the pending page sends it as well. Either way the
+    // pending page is dropped once a record carrying it is stored.
+    //
+    // Callers do nothing special: a notebook page saves with
+    // SaveOnServerOrLocal(level, scores, "levelEnd", true) as always, and may
+    // show the player's page from Global at once.
+    static bool HasPendingNotebookPage();
+
     // The name of the file that a re-send pass works from while it runs.
     static constexpr const char* kFailedFileWorkName = "/failedRequests.sending.txt";
+    // Queued requests that the service turned down for good, kept for a look.
+    static constexpr const char* kFailedFileRejectedName = "/failedRequests.rejected.txt";
+    // Whether a re-send pass has lines to send: the failed-requests file, or
+    // the work file that a stopped pass or a killed process left.
+    bool HasFailedRequests() const;
 
 protected:
     void Awake() override;
@@ -213,10 +242,14 @@ private:
     void SetConfigServerURL(const std::string& address);
     engine::StepSequence SendEventBody(std::string body, bool testNetwork, std::string fileTag,
                                        std::string dumpTag);
-    engine::StepSequence SendQueuedLine(std::string body, std::shared_ptr<bool> sent);
+    enum class Resend;
+    engine::StepSequence SendQueuedLine(std::string body, std::shared_ptr<Resend> result);
     bool ShouldIncludeNotebook(bool newNotebookPage) const;
     void ApplyProgress(const std::string& text);
     void ApplySavePoint(const std::string& text);
     void ApplyNotebook(const std::string& text, int level, bool fromStoredCopy);
+    engine::StepSequence ReadNotebook(int level, bool offline, bool sendPendingPage);
+    engine::StepSequence SendMergedNotebook(std::string serviceRecord);
+    engine::StepSequence PostProgressRecord(std::string body, std::string fileName);
     void ApplyLook(const std::string& text);
 };

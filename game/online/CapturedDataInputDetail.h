@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/online/CapturedDataInput.h"
 
@@ -46,6 +47,28 @@ std::string Loggable(std::string_view text);
 // length only).
 void AppendFailedRequestTo(const std::string& fileName, const std::string& body);
 void LogFailedFileLines(const std::string& fileName, const std::string& lineTag, bool asWarning);
+
+// The notebook blocks that a level's page fills, in block order.
+const std::vector<int>& NotebookBlocksOfLevel(int level);
+
+// Notebook blocks kept until they can be sent merged into the notebook (see
+// CapturedDataInput::HasPendingNotebookPage).
+void KeepNotebookPagePending(int level);
+// Writes the pending blocks into Global's notebook.
+void ApplyPendingNotebookBlocks();
+// The highest level with a pending block; 0 when none is pending.
+int LastPendingNotebookLevel();
+void DropPendingNotebookPage();
+
+// Whether the failed-requests file, or the work file of a pass, still holds
+// a progress record that has not reached the service.
+bool QueueHoldsProgressRecord(const std::string& fileName);
+
+// An event body is queued before its POST starts and taken out once the
+// POST has succeeded (arrived), so that nothing in flight is lost with the
+// client; a re-send pass leaves it alone meanwhile.
+void QueueInFlight(const std::string& fileName, const std::string& body);
+void EndInFlight(const std::string& fileName, const std::string& body, bool arrived);
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 bool Contains(std::string_view text, std::string_view part);

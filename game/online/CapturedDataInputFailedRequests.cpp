@@ -7,8 +7,17 @@
 // have arrived; a pass that is stopped, or a process that dies, leaves it
 // for the next pass. At the end the lines that failed go back to the head of
 // the file, before anything appended meanwhile. One pass runs at a time.
+//
+// Progress records reach the service in the order they were made: once one
+// fails, the pass holds the later ones back with it. A line the service
+// turns down for good is moved to a kept file and never sent again. An event
+// body is queued before its own POST starts (so a client torn down meanwhile
+// loses nothing) and taken out again once that POST has succeeded; a pass
+// leaves such a line alone while its sender still waits on it.
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
@@ -20,9 +29,35 @@ using engine::DataFolder;
 using engine::Log;
 using namespace captured_data_input;
 
+enum class CapturedDataInput::Resend { Sent, Failed, Rejected };
+
 namespace {
 
 bool s_passRunning = false;
+// Event bodies queued by a sender whose own POST is still running.
+std::multiset<std::string> s_inFlight;
+// Of those, the ones that arrived while a pass held the file; the pass drops them.
+std::multiset<std::string> s_arrived;
+
+// Taken out of the multiset once; whether it was there.
+bool TakeOne(std::multiset<std::string>& set, const std::string& line) {
+    const auto at = set.find(line);
+    if (at == set.end()) return false;
+    set.erase(at);
+    return true;
+}
+
+// Statuses that say the same request will never be taken: every 4xx but
+// an expired login (401), a time-out (408) and too many requests (429).
+bool RejectedForGood(const CapturedDataInput::Request& request) {
+    if (!FailedRequest(request)) return false;
+    const long status = request->responseCode();
+    return status >= 400 && status < 500 && status != 401 && status != 408 && status != 429;
+}
+
+bool IsProgressRecord(const std::string& line) {
+    return Contains(line, "UserResponse");
+}
 
 // Frees the pass slot however the pass ends, also when its sequence is stopped.
 struct PassSlot {
@@ -86,9 +121,48 @@ void TakeFile(const std::string& fileName, const std::string& workName) {
     }
 }
 
+// Removes the first line that equals the body; whether one was found.
+bool RemoveLine(const std::string& fileName, const std::string& body) {
+    if (!DataFolder::Exists(fileName)) return false;
+    std::vector<std::string> lines = SplitLines(ReadCompleteText(fileName));
+    const auto at = std::find(lines.begin(), lines.end(), body);
+    if (at == lines.end()) return false;
+    lines.erase(at);
+    if (lines.empty()) return DataFolder::Delete(fileName);
+    return WriteOrLog(fileName, JoinLines(lines));
+}
+
+void DropArrived(std::vector<std::string>& lines) {
+    std::erase_if(lines, [](const std::string& line) { return TakeOne(s_arrived, line); });
+}
+
 }  // namespace
 
 namespace captured_data_input {
+
+bool QueueHoldsProgressRecord(const std::string& fileName) {
+    for (const std::string& name : {fileName, std::string(CapturedDataInput::kFailedFileWorkName)}) {
+        for (const std::string& line : SplitLines(ReadCompleteText(name))) {
+            if (IsProgressRecord(line) && !s_inFlight.contains(line)) return true;
+        }
+    }
+    return false;
+}
+
+void QueueInFlight(const std::string& fileName, const std::string& body) {
+    AppendFailedRequestTo(fileName, body);
+    s_inFlight.insert(body);
+}
+
+void EndInFlight(const std::string& fileName, const std::string& body, bool arrived) {
+    TakeOne(s_inFlight, body);
+    if (!arrived) return;
+    if (s_passRunning) {
+        s_arrived.insert(body);
+    } else if (!RemoveLine(fileName, body)) {
+        RemoveLine(CapturedDataInput::kFailedFileWorkName, body);
+    }
+}
 
 void AppendFailedRequestTo(const std::string& fileName, const std::string& body) {
     // The whole file is replaced at once, so a process that dies while
@@ -114,6 +188,10 @@ void CapturedDataInput::AppendFailedRequest(const std::string& body) {
     AppendFailedRequestTo(failedFileName, body);
 }
 
+bool CapturedDataInput::HasFailedRequests() const {
+    return DataFolder::Exists(failedFileName) || DataFolder::Exists(kFailedFileWorkName);
+}
+
 engine::StepSequence CapturedDataInput::startFileUpload() {
     engine::Ref<CapturedDataInput> self(this);
     Log::Info("startFileUpload()");
@@ -132,27 +210,48 @@ engine::StepSequence CapturedDataInput::startFileUpload() {
 
     const std::vector<std::string> lines = SplitLines(ReadCompleteText(workName));
     std::vector<std::string> failed;
+    bool progressHeld = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const bool sendable = Contains(line, "userEvent") || Contains(line, "Character") ||
-                              Contains(line, "UserResponse");
-        if (sendable) {
-            auto sent = std::make_shared<bool>(false);
+                              IsProgressRecord(line);
+        if (TakeOne(s_arrived, line)) {
+            // Its sender's own POST got it there meanwhile.
+        } else if (s_inFlight.contains(line) || (progressHeld && IsProgressRecord(line))) {
+            failed.push_back(line);
+        } else if (sendable) {
+            auto result = std::make_shared<Resend>(Resend::Failed);
             m_txtDataSender.reset();
-            co_await SendQueuedLine(engine::RemoveBlanksOutsideStrings(line), sent);
+            co_await SendQueuedLine(engine::RemoveBlanksOutsideStrings(line), result);
             if (!self) co_return;  // the work file keeps this line and the rest
-            if (!*sent) failed.push_back(line);
+            if (*result == Resend::Rejected) {
+                Log::Warning("<FAILED REQUESTS> the service turned a queued request down for "
+                             "good; kept in " + std::string(kFailedFileRejectedName) +
+                             ", not sent again");
+                AppendFailedRequestTo(kFailedFileRejectedName, line);
+            } else if (*result == Resend::Failed) {
+                failed.push_back(line);
+                progressHeld = progressHeld || IsProgressRecord(line);
+            }
         }
+        DropArrived(failed);
         WriteOrLog(workName, JoinLines(failed) + JoinLines(lines, i + 1));
     }
 
     // Failed lines go back before the lines appended while the pass ran. A
     // death between the two steps below sends the failed lines once more,
     // never loses them.
+    DropArrived(failed);
     if (!failed.empty()) {
         if (!WriteOrLog(fileName, JoinLines(failed) + ReadCompleteText(fileName))) co_return;
     }
     DataFolder::Delete(workName);
+    // Bodies that arrived after they were appended behind the pass's lines.
+    while (!s_arrived.empty()) {
+        const std::string body = *s_arrived.begin();
+        s_arrived.erase(s_arrived.begin());
+        RemoveLine(fileName, body);
+    }
     Log::Info("startFileUpload() - file deleted");
     bUploadFileComplete = true;
 }
@@ -162,7 +261,7 @@ engine::StepSequence CapturedDataInput::subConnect3(std::string body) {
 }
 
 engine::StepSequence CapturedDataInput::SendQueuedLine(std::string body,
-                                                       std::shared_ptr<bool> sent) {
+                                                       std::shared_ptr<Resend> result) {
     // The last match wins: a progress record goes to "UserResponse" even
     // when an answer inside it names one of the other kinds.
     std::string address;
@@ -179,8 +278,9 @@ engine::StepSequence CapturedDataInput::SendQueuedLine(std::string body,
     m_txtDataSender = request;
     co_await engine::WaitUntilDone(request);
     if (Succeeded(request)) {
-        if (sent) *sent = true;
+        if (result) *result = Resend::Sent;
     } else {
+        if (result && RejectedForGood(request)) *result = Resend::Rejected;
         Log::Info("<Sent LOCAL SAVE TO SERVER>:" + Loggable(ReplyText(request)) + "-" + "0");
     }
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -81,6 +82,18 @@ void ReadFeedBackScores(const engine::Json& response) {
     }
 }
 
+// The body a record names: the bodies are compared in lower case, so "BOY"
+// is the boy; anything else is no body yet, and never reaches the log as it
+// came.
+std::string BodyName(const std::string& gender) {
+    std::string lower = gender;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (lower == "boy") return "Boy";
+    if (lower == "girl") return "Girl";
+    if (!lower.empty()) Log::Warning("<CHARACTER> the avatar record names no known body; none chosen");
+    return "";
+}
+
 engine::JsonArray ColorArray(const engine::Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -95,8 +108,8 @@ void CapturedDataInput::ApplyLook(const std::string& text) {
     // Applied in record order; a record that lacks a key stops there.
     auto gender = engine::JsonGetString(c, "userGender");
     if (!gender) return;
-    Global::CurrentPlayerName = *gender;
-    Log::Info("Player Data loaded: " + *gender);
+    Global::CurrentPlayerName = BodyName(*gender);
+    Log::Info("Player Data loaded: " + Global::CurrentPlayerName);
     auto hairStyle = ReadInt(c, "userHairStyle");
     if (!hairStyle) return;
     Global::userHairStyleNum = *hairStyle;
@@ -207,38 +220,63 @@ engine::StepSequence CapturedDataInput::ReadUserProgressDataFromServer_NewJsonSc
     bLevelNumberLoaded = true;
 }
 
-void CapturedDataInput::ApplyNotebook(const std::string& text, int level, bool fromStoredCopy) {
-    Global::lastLevelNoteBookData.clear();
+namespace {
+
+// Fills the blocks before the level from a progress record's "NoteBook" and
+// says what the record told of the service's notebook.
+CapturedDataInput::NotebookRead FillNotebookFrom(const std::string& text, int level,
+                                                 bool fromStoredCopy) {
+    using Read = CapturedDataInput::NotebookRead;
     if (!engine::ParseJson(text)) {
         Log::Warning("JSON that you were trying to load was null.");
-        lastNotebookRead = NotebookRead::Failed;
-        return;
+        return Read::Failed;
     }
     const auto response = UserResponse(text);
-    if (!response) {
-        // Not a progress record at all: what the service holds is unknown.
-        lastNotebookRead = NotebookRead::Failed;
-        return;
-    }
+    // Not a progress record at all: what the service holds is unknown.
+    if (!response) return Read::Failed;
     const engine::Json* notebook = engine::JsonFind(*response, "NoteBook");
     if (!notebook || !notebook->is_array()) {
         // The stored copy is only the last record saved, which lacks the
         // notebook after every mid-level save: it cannot tell that the
         // service has none.
-        lastNotebookRead = fromStoredCopy ? NotebookRead::Failed : NotebookRead::FoundNone;
-        return;
+        return fromStoredCopy ? Read::Failed : Read::FoundNone;
     }
     Global::lastLevelNoteBookData =
         engine::JsonSourceText(text, {"UserResponse", "NoteBook"}).value_or(notebook->dump());
-    lastNotebookRead = NotebookRead::Found;
     const int count = NotebookBlocksBefore(level);
     for (int i = 0; i < count && i < static_cast<int>(notebook->size()); ++i) {
-        GetJSONFromArray(Global::NotebookBlock(i), *response, i);
+        CapturedDataInput::GetJSONFromArray(Global::NotebookBlock(i), *response, i);
     }
+    return Read::Found;
+}
+
+}  // namespace
+
+void CapturedDataInput::ApplyNotebook(const std::string& text, int level, bool fromStoredCopy) {
+    Global::lastLevelNoteBookData.clear();
+    lastNotebookRead = FillNotebookFrom(text, level, fromStoredCopy);
+    if (fromStoredCopy && lastNotebookRead == NotebookRead::Failed) {
+        // The notebook's own stored copy knows the earlier blocks.
+        const std::string kept = Prefs::GetString(kNotebookPrefs);
+        if (!kept.empty()) {
+            lastNotebookRead =
+                FillNotebookFrom("{\"UserResponse\":{\"NoteBook\":" + kept + "}}", level, true);
+        }
+    }
+    if (lastNotebookRead == NotebookRead::Found && !fromStoredCopy) {
+        Prefs::SetString(kNotebookPrefs, Global::lastLevelNoteBookData);
+    }
+    // A page still waiting to be sent is newer than any notebook read.
+    ApplyPendingNotebookBlocks();
 }
 
 engine::StepSequence CapturedDataInput::ReadUserProgressNoteBookDataFromServer_NewJsonSchema(
     int level, bool offline) {
+    co_await ReadNotebook(level, offline, true);
+}
+
+engine::StepSequence CapturedDataInput::ReadNotebook(int level, bool offline,
+                                                     bool sendPendingPage) {
     engine::Ref<CapturedDataInput> self(this);
     std::string text;
     bool readFailed = false;
@@ -262,6 +300,10 @@ engine::StepSequence CapturedDataInput::ReadUserProgressNoteBookDataFromServer_N
         co_return;
     }
     ApplyNotebook(text, level, offline);
+    const bool serviceKnown = !offline && lastNotebookRead != NotebookRead::Failed;
+    if (serviceKnown && sendPendingPage && HasPendingNotebookPage()) {
+        StartSequence(SendMergedNotebook(text));
+    }
 }
 
 void CapturedDataInput::ApplySavePoint(const std::string& text) {

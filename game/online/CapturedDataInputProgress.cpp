@@ -3,7 +3,9 @@
 // always leaves the record as the stored copy that an offline start reads,
 // and queues it when it cannot be posted.
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core/DataFolder.h"
@@ -24,21 +26,6 @@ using namespace captured_data_input;
 namespace {
 
 constexpr const char* kFileLineTag = "<FAILED STRING IN FILE>";
-
-// The notebook blocks that each level's page fills, in block order.
-const std::vector<int>& BlocksOfLevel(int level) {
-    static const std::array<std::vector<int>, 8> kBlocks{{
-        {},
-        {0, 1},
-        {2, 3},
-        {4, 5, 6},
-        {7, 8, 9},
-        {10, 11},
-        {12, 13, 14},
-        {15},
-    }};
-    return kBlocks[static_cast<std::size_t>((level >= 1 && level <= 7) ? level : 0)];
-}
 
 std::string WithoutDoubleQuotes(std::string text) {
     std::erase(text, '"');
@@ -64,7 +51,81 @@ void StoreAndQueue(const std::string& fileName, const std::string& body, bool as
     LogFailedFileLines(fileName, kFileLineTag, asWarning);
 }
 
+int LevelOfBlock(int block) {
+    for (int level = 1; level <= 7; ++level) {
+        const auto& blocks = NotebookBlocksOfLevel(level);
+        if (std::find(blocks.begin(), blocks.end(), block) != blocks.end()) return level;
+    }
+    return 0;
+}
+
+engine::Json PendingBlocks() {
+    auto pending = engine::ParseJson(Prefs::GetString(kPendingNotebookPagePrefs));
+    return pending && pending->is_object() ? *pending : engine::Json::object();
+}
+
+// The "NoteBook" member text as the array alone.
+std::string NotebookArray(const std::string& member) {
+    const std::size_t bracket = member.find('[');
+    return bracket == std::string::npos ? std::string("[]") : member.substr(bracket);
+}
+
 }  // namespace
+
+namespace captured_data_input {
+
+const std::vector<int>& NotebookBlocksOfLevel(int level) {
+    static const std::array<std::vector<int>, 8> kBlocks{{
+        {},
+        {0, 1},
+        {2, 3},
+        {4, 5, 6},
+        {7, 8, 9},
+        {10, 11},
+        {12, 13, 14},
+        {15},
+    }};
+    return kBlocks[static_cast<std::size_t>((level >= 1 && level <= 7) ? level : 0)];
+}
+
+void KeepNotebookPagePending(int level) {
+    engine::Json pending = PendingBlocks();
+    for (int block : NotebookBlocksOfLevel(level)) {
+        pending[std::to_string(block)] = Global::NotebookBlock(block);
+    }
+    Prefs::SetString(kPendingNotebookPagePrefs, pending.dump());
+}
+
+void ApplyPendingNotebookBlocks() {
+    const engine::Json pending = PendingBlocks();
+    for (const auto& [key, entries] : pending.items()) {
+        const int block = std::atoi(key.c_str());
+        if (block < 0 || block >= Global::kNotebookBlockCount || !entries.is_array()) continue;
+        std::vector<std::string>& target = Global::NotebookBlock(block);
+        for (std::size_t i = 0; i < target.size() && i < entries.size(); ++i) {
+            if (entries[i].is_string()) target[i] = entries[i].get<std::string>();
+        }
+    }
+}
+
+int LastPendingNotebookLevel() {
+    int last = 0;
+    const engine::Json pending = PendingBlocks();
+    for (const auto& item : pending.items()) {
+        last = std::max(last, LevelOfBlock(std::atoi(item.key().c_str())));
+    }
+    return last;
+}
+
+void DropPendingNotebookPage() {
+    Prefs::DeleteKey(kPendingNotebookPagePrefs);
+}
+
+}  // namespace captured_data_input
+
+bool CapturedDataInput::HasPendingNotebookPage() {
+    return LastPendingNotebookLevel() > 0;
+}
 
 void CapturedDataInput::SaveToServer(bool /*first*/, bool logSave, std::string savePoint,
                                      bool newNotebookPage) {
@@ -98,9 +159,15 @@ std::string CapturedDataInput::savePointURL_NewJsonSchema(int level,
                        std::to_string(s[1]) + ", " + std::to_string(s[2]) + "]";
     const bool earlierBlocksUnknown = level > 1 && lastNotebookRead == NotebookRead::Failed;
     if (ShouldIncludeNotebook(newNotebookPage) && !earlierBlocksUnknown) {
-        text += ", " + FullNotebookString(level);
+        const std::string notebook = FullNotebookString(level);
+        text += ", " + notebook;
+        // Every caller stores the record it builds, so the notebook it
+        // carries is the one an offline start reads next.
+        Prefs::SetString(kNotebookPrefs, NotebookArray(notebook));
+        if (level >= LastPendingNotebookLevel()) DropPendingNotebookPage();
     } else if (newNotebookPage) {
-        Log::Warning("<NOTEBOOK> the earlier notebook could not be read; saving without it");
+        Log::Warning("<NOTEBOOK> the earlier notebook is unknown; the page waits to be sent whole");
+        KeepNotebookPagePending(level);
     }
     text = RemoveDoubleCommas(AddCorrectNumberOfClosingBrackes(std::move(text)));
     if (!engine::ParseJson(text)) Log::Error("JSON parsing error!!!:" + Loggable(text));
@@ -121,7 +188,7 @@ std::string CapturedDataInput::FullNotebookString(int level) {
 std::string CapturedDataInput::NoteBookDataBlocksToPost(int level) {
     m_sNotebookHeader = level == 1 ? "\"NoteBook\":[" : "";
     bool firstBlock = true;
-    for (int block : BlocksOfLevel(level)) {
+    for (int block : NotebookBlocksOfLevel(level)) {
         if (!firstBlock) m_sNotebookHeader += ",";
         firstBlock = false;
         m_sNotebookHeader +=
@@ -202,7 +269,8 @@ engine::StepSequence CapturedDataInput::SaveOnServerOrLocal(int level, std::stri
     // A level-end page after a notebook read that failed: read the earlier
     // levels' blocks again, now with the fresh token, before they are sent.
     if (newNotebookPage && level > 1 && lastNotebookRead == NotebookRead::Failed) {
-        co_await ReadUserProgressNoteBookDataFromServer_NewJsonSchema(level, false);
+        // This save sends the page itself once the read succeeds.
+        co_await ReadNotebook(level, false, false);
         if (!self) {
             StoreAndQueue(fileName, body, true);
             co_return;
@@ -212,7 +280,7 @@ engine::StepSequence CapturedDataInput::SaveOnServerOrLocal(int level, std::stri
         }
     }
 
-    if (engine::DataFolder::Exists(fileName)) {
+    if (HasFailedRequests()) {
         Log::Info("cGoingtoUploadScript");
         co_await startFileUpload();
         // Its own wait: the start-up sync's flag is the sync's alone.
@@ -223,6 +291,21 @@ engine::StepSequence CapturedDataInput::SaveOnServerOrLocal(int level, std::stri
         }
     }
 
+    co_await PostProgressRecord(std::move(body), fileName);
+}
+
+engine::StepSequence CapturedDataInput::PostProgressRecord(std::string body, std::string fileName) {
+    if (!Reachable()) {
+        StoreAndQueue(fileName, body, false);
+        co_return;
+    }
+    // The service must receive progress records in the order they were made:
+    // posted ahead of a queued one, this record would be overwritten by it.
+    if (QueueHoldsProgressRecord(fileName)) {
+        Log::Info("<PROGRESS> an earlier record is still queued; this one goes behind it");
+        StoreAndQueue(fileName, body, false);
+        co_return;
+    }
     Request request = PostJson(m_sDynamicURL + "UserResponse?sid=" + m_sGameDynamicToken, body);
     co_await engine::WaitUntilDone(request);
     Prefs::SetString(kUserResponsePrefs, body);
@@ -233,4 +316,36 @@ engine::StepSequence CapturedDataInput::SaveOnServerOrLocal(int level, std::stri
             LogFailedFileLines(fileName, kFileLineTag, false);
         }
     }
+}
+
+engine::StepSequence CapturedDataInput::SendMergedNotebook(std::string serviceRecord) {
+    // The service's own level, save point and scores: the record only
+    // completes its notebook, it never moves the player's progress.
+    const auto document = engine::ParseJson(serviceRecord);
+    const engine::Json* response = document ? engine::JsonFind(*document, "UserResponse") : nullptr;
+    const int pageLevel = LastPendingNotebookLevel();
+    const int level = response ? static_cast<int>(engine::JsonGetInt(*response, "LevelNumber")
+                                                      .value_or(pageLevel))
+                               : pageLevel;
+    const std::string savePoint =
+        response ? engine::JsonGetString(*response, "SavePoint").value_or("levelEnd")
+                 : std::string("levelEnd");
+    std::array<int, 3> scores = Global::userFeedBackScore;
+    if (const engine::Json* read = response ? engine::JsonFind(*response, "FeedBackScore")
+                                            : nullptr) {
+        for (std::size_t i = 0; i < scores.size() && read->is_array() && i < read->size(); ++i) {
+            if ((*read)[i].is_number_integer()) scores[i] = (*read)[i].get<int>();
+        }
+    }
+    const std::string notebook = FullNotebookString(pageLevel);
+    std::string body = "{\"UserResponse\":{\"LevelNumber\":" + std::to_string(level) +
+                       ",\"SavePoint\":" + engine::QuoteJsonString(savePoint) +
+                       ", \"FeedBackScore\":[" + std::to_string(scores[0]) + ", " +
+                       std::to_string(scores[1]) + ", " + std::to_string(scores[2]) + "], " +
+                       notebook;
+    body = RemoveDoubleCommas(AddCorrectNumberOfClosingBrackes(std::move(body)));
+    Log::Info("<NOTEBOOK> sending the page that waited, merged into the notebook");
+    Prefs::SetString(kNotebookPrefs, NotebookArray(notebook));
+    DropPendingNotebookPage();
+    co_await PostProgressRecord(std::move(body), failedFileName);
 }

@@ -59,13 +59,16 @@ engine::HttpRequestData WithJsonHeaders(engine::HttpRequestData data) {
 }  // namespace
 
 std::optional<std::string> CapturedDataInput::ResearchIdPathSegment(std::string_view researchId) {
-    const bool plain =
-        !researchId.empty() && std::all_of(researchId.begin(), researchId.end(), [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                   c == '-' || c == '_' || c == '.';
+    // Any id the platform hands out is taken; escaped as one path segment,
+    // none of its characters can change the request.
+    const bool usable =
+        !researchId.empty() && std::none_of(researchId.begin(), researchId.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte == 0x7f;
         });
-    if (!plain) {
-        Log::Error("<VIDIVE_Error>: the research id is not a plain id; no custom token requested");
+    if (!usable) {
+        Log::Error("<VIDIVE_Error>: the research id is empty or holds control characters; no "
+                   "custom token requested");
         return std::nullopt;
     }
     // "." and ".." stay inside their segment too.

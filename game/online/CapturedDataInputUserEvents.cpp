@@ -67,24 +67,32 @@ engine::StepSequence CapturedDataInput::SendEventBody(std::string body, bool tes
     const std::string address = m_sDynamicURL + "event?sid=" + m_sGameDynamicToken;
     m_sSaveURLReturn.reset();
 
-    const auto queue = [fileName, fileTag, dumpTag](const std::string& queued) {
-        AppendFailedRequestTo(fileName, queued);
+    const auto logQueued = [fileName, fileTag, dumpTag](const std::string& queued) {
         Log::Info(fileTag + Loggable(queued));
         LogFailedFileLines(fileName, dumpTag, false);
     };
     if (testNetwork && !Reachable()) {
-        queue(body);
+        AppendFailedRequestTo(fileName, body);
+        logQueued(body);
         co_return;
     }
+    // Queued before the POST: a client torn down while it runs loses nothing.
+    QueueInFlight(fileName, body);
+    struct InFlight {
+        std::string fileName, body;
+        bool arrived = false;
+        ~InFlight() { EndInFlight(fileName, body, arrived); }
+    } inFlight{fileName, body};
     Request request = PostJson(address, body);
     m_sSaveURLReturn = request;
     co_await engine::WaitUntilDone(request);
 
     // This event's own request counts, whatever m_sSaveURLReturn names by now.
     if (Succeeded(request)) {
+        inFlight.arrived = true;
         Log::Info("<EVENT_PHQ>:" + Loggable(request->text()));
     } else {
-        queue(body);
+        logQueued(body);
     }
 }
 

@@ -5,9 +5,9 @@
 // scene; the first one survives scene loads and turns key presses into the
 // one-frame input values that conversations and screens read.
 //
-// Properties of the original design (CurrentLevelNumber, CurrentInteractNPC,
-// m_sSavePointCode) are static functions returning a reference to their
-// backing field, so they read and write alike:
+// A few values are properties rather than fields (CurrentLevelNumber,
+// CurrentInteractNPC, m_sSavePointCode): static functions returning a
+// reference to their backing field, so that callers read and write them alike:
 //     Global::CurrentInteractNPC() = "Hope";
 //     if (Global::CurrentLevelNumber() == 4) ...
 //
@@ -90,7 +90,7 @@ public:
     static inline std::array<int, 3> userFeedBackScore{};
 
     // ---- notebook ----
-    // Declared in the original field order; NotebookBlock() gives them in
+    // Declared level by level; NotebookBlock() gives them in
     // block order (the order of the headings, the upload and the read).
     static inline std::vector<std::string> userL1NoteBookDataBlocks = std::vector<std::string>(6);
     static inline std::vector<std::string> userL1NoteBookManualBlocks = std::vector<std::string>(3);

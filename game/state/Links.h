@@ -13,9 +13,11 @@
 #include <string>
 
 #include "engine/core/Statics.h"
+#include "engine/core/Texture.h"
 #include "engine/core/Types.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 }
 
@@ -51,6 +53,104 @@ public:
     virtual void SetFirePersonConversationFinished(bool finished) = 0;
 };
 
+// ---- what the mid-level resume and the per-scene services set up ----
+
+// Implemented by CharacterInteraction, on every talkable character.
+class CharacterInteractionLink {
+public:
+    virtual ~CharacterInteractionLink() = default;
+    // CharacterInteraction.Interacted: the character no longer starts its conversation.
+    virtual void SetInteracted(bool done) = 0;
+};
+
+// Implemented by PlayerMovement, the controller on the player body.
+class PlayerTuiAttachLink {
+public:
+    virtual ~PlayerTuiAttachLink() = default;
+    // PlayerMovement.m_bTuiMovementAttach: the player follows Hope's flights.
+    virtual void SetTuiMovementAttach(bool attach) = 0;
+};
+
+// Implemented by ObjectMovement, the prop mover of doors, lids, rocks and gems.
+class ObjectMovementLink {
+public:
+    virtual ~ObjectMovementLink() = default;
+    // ObjectMovement.m_bStartMoving set: the prop moves to its end position.
+    virtual void StartMoving() = 0;
+};
+
+// Implemented by LightHolder, the switch of a gem's lights.
+class LightHolderLink {
+public:
+    virtual ~LightHolderLink() = default;
+    virtual void EnableLights() = 0;
+};
+
+// Implemented by HopeTalk, on the guide bird "Hope".
+class HopeTalkLink {
+public:
+    virtual ~HopeTalkLink() = default;
+    // Sends Hope on to the point of that ID; a later call replaces the flight.
+    virtual void HopeFlyTo(const std::string& pointId) = 0;
+};
+
+// Implemented by FireSpritFlyAway and CharacterWalkAway: a character that
+// leaves along its path once started.
+class MoveAwayLink {
+public:
+    virtual ~MoveAwayLink() = default;
+    // Their m_bMovingToTarget set.
+    virtual void StartMovingToTarget() = 0;
+};
+
+// Implemented by GnatsCombat, on a gnat swarm's object.
+class GnatsCombatLink {
+public:
+    virtual ~GnatsCombatLink() = default;
+    // GnatsCombat.m_bIsTriggered and bCombatEnded set: the fight counts as won.
+    virtual void MarkCombatEnded() = 0;
+};
+
+// Implemented by OpenChest, the level 1 chest lock on "OpenChest".
+class OpenChestLink {
+public:
+    virtual ~OpenChestLink() = default;
+    // OpenChest.m_bTuiStartFlying: the chest is open and Hope is on her way.
+    virtual void SetTuiStartFlying(bool flying) = 0;
+};
+
+// Implemented by DisplayQuestion, a gnat's spoken question.
+class DisplayQuestionLink {
+public:
+    virtual ~DisplayQuestionLink() = default;
+    // bCorrectAnswer and bFinishedAnswering set: the question counts as rightly answered.
+    virtual void MarkAnsweredRight() = 0;
+};
+
+// Implemented by LevelSixScript, the level 6 root script on "Level6".
+class LevelSixScriptLink {
+public:
+    virtual ~LevelSixScriptLink() = default;
+    // LevelSixScript.iCurrentMiniGameIndex: the door minigame that comes next (4: all done).
+    virtual void SetCurrentMiniGameIndex(int index) = 0;
+};
+
+// Implemented by BodyPartHelper, on each player body.
+class BodyPartHelperLink {
+public:
+    virtual ~BodyPartHelperLink() = default;
+    // Dresses the body with the look fields of Global.
+    virtual void SetCharacterUsingBodyData() = 0;
+};
+
+// Implemented by BoyCustomisation and GirlCustomisation on "GUI".
+class CustomisationLink {
+public:
+    virtual ~CustomisationLink() = default;
+    // The trim texture of that index; none beyond the list.
+    virtual engine::TexturePtr GetTexture(int index) = 0;
+};
+
 struct StateHooks {
     // Puts ReleaseGem.bagOff back to false (called by Global::resetAllValues);
     // provided by ReleaseGem.
@@ -58,4 +158,7 @@ struct StateHooks {
     // The name of TerminateTalkScene.interactObject, "" when it has none;
     // provided by TerminateTalkScene.
     static inline engine::StaticLink<std::string()> terminateTalkSceneInteractObject;
+    // Sets TerminateTalkScene.interactObject, the character whose
+    // conversation counts as just ended; provided by TerminateTalkScene.
+    static inline engine::StaticLink<void(engine::GameObject*)> setTerminateTalkSceneInteractObject;
 };

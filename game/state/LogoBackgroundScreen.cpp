@@ -37,6 +37,9 @@ void Run(CapturedDataInput& client, engine::StepSequence sequence) {
 }  // namespace
 
 void LogoBackgroundScreen::OnEnable() {
+    // A fall-back to the stored copies holds for the sync it ended; every
+    // sync starts by trying the servers again.
+    m_bForcedOffline = false;
     if (LoadingScreenCanvas* canvas = LoadingScreenCanvas::Instance()) canvas->Show();
 }
 
@@ -187,7 +190,7 @@ void LogoBackgroundScreen::OnlineStep(CapturedDataInput& client) {
             }
             if (m_bGotDynamicURLDone) {
                 if (!m_bGotCheckingFile && !m_bUploadingFile) {
-                    if (engine::DataFolder::Exists(client.failedFileName)) {
+                    if (client.HasFailedRequests()) {
                         Log::Info("cGoingtoUploadScript");
                         m_bUploadingFile = true;
                         Run(client, client.startFileUpload());

@@ -9,8 +9,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/state/Links.h"
 
-class CharacterInteraction : public engine::Component {
+class CharacterInteraction : public engine::Component, public CharacterInteractionLink {
 public:
     float InteractionRadius = 5.f;
     float m_fFaceToFaceTalkDistance = 1.5f;
@@ -28,6 +29,7 @@ public:
     // Done: while set the character does nothing.
     bool Interacted() const { return privateInteracted; }
     void Interacted(bool done) { privateInteracted = done; }
+    void SetInteracted(bool done) override { Interacted(done); }
 
     void FakeCharacterSwitch(std::string_view _fakeCharacterName);
     // Level 2: Cass may be approached again once the player walked away.

@@ -1,7 +1,8 @@
 #pragma once
-// The seams of the world: what the player controller and the camera ask of
-// components built after them (the level 4 ladders, the gem beacon of the
-// level flow, the settings screen). The controller finds them by object and
+// The seams of the world: what the player controller, the camera and the
+// gnats ask of components built after them (the level 4 ladders, the gem
+// beacon and the level 1 fly-down trigger of the level flow, the settings
+// screen, a gnat's question). The controller finds them by object and
 // class name, as the rest of the game does, and reads them through these
 // small interfaces; a scene without them has nothing to ask.
 
@@ -28,4 +29,25 @@ struct WorldHooks {
 struct SettingsCanvasEvents {
     static inline engine::MulticastEvent<> CameraInverted;
     static inline engine::MulticastEvent<> CameraSeinsitivityChanged;
+};
+
+// Implemented by L1DetectTuiFlyDown, the level 1 fly-down trigger on "1_pool3".
+class PoolThreeFlyDownLink {
+public:
+    virtual ~PoolThreeFlyDownLink() = default;
+    // L1DetectTuiFlyDown.m_bPool3MiniGameFinished: the third pool's swarm is
+    // beaten, so the guide bird comes back.
+    virtual void SetPool3MiniGameFinished(bool finished) = 0;
+};
+
+// Implemented by DisplayQuestion, a gnat's spoken multiple-choice question;
+// it asks only while enabled.
+class GnatQuestionLink {
+public:
+    virtual ~GnatQuestionLink() = default;
+    // Clears the last answer and speaks the question.
+    virtual void Activate() = 0;
+    // DisplayQuestion.bFinishedAnswering and bCorrectAnswer.
+    virtual bool FinishedAnswering() const = 0;
+    virtual bool CorrectAnswer() const = 0;
 };

@@ -27,6 +27,7 @@
 
 class PlayerMovement : public engine::Component,
                        public PlayerMovementLink,
+                       public PlayerTuiAttachLink,
                        public engine::ControllerHitHandler {
 public:
     // The direction argument of Move. The physics step uses UP only, and
@@ -105,6 +106,7 @@ public:
 
     // ---- the freeze switch ----
     void SetMovement(bool _b, const std::string& moduleName) override;
+    void SetTuiMovementAttach(bool attach) override { m_bTuiMovementAttach = attach; }
     // Free: allowed by SetMovement, no dialogue text on screen, no scripted walk.
     bool GetMovement() const;
 

@@ -159,6 +159,96 @@ TEST_F(FailedRequestsTest, PassStoppedWithTheClientLeavesTheUnsentLinesForTheNex
     EXPECT_FALSE(engine::DataFolder::Exists(CapturedDataInput::kFailedFileWorkName));
 }
 
+std::string Progress(int level) {
+    return R"({"UserResponse":{"LevelNumber":)" + std::to_string(level) +
+           R"(,"SavePoint":"L)" + std::to_string(level) + R"(Game","FeedBackScore":[0,0,0]}})";
+}
+
+constexpr const char* kConfig = "https://cdn.product.test/config/u1";
+
+void ReplyConfig(engine::ScriptedTransport& script) {
+    script.Reply("GET", kConfig,
+                 {.body = std::string(R"({"code":200,"data":{"token":")") + kToken +
+                          R"(","serviceURL":")" + kService + R"("}})"});
+}
+
+TEST_F(FailedRequestsTest, ProgressRecordsReachTheServiceInTheOrderTheyWereMade) {
+    // Level 3's record is queued; its re-send fails, then level 4 is saved.
+    client->AppendFailedRequest(Progress(3));
+    client->AppendFailedRequest(Event(3));
+    client->AppendFailedRequest(Progress(3) + " ");
+    client->m_sGameConfigServerURL = kConfig;
+    Global::CurrentLevelNumber() = 4;
+    ReplyConfig(*script);
+    script->Reply("POST", Address("UserResponse?sid="), {.status = 503});
+    script->Reply("POST", Address("event?sid="), {.body = "ok"});
+    RunToEnd(client->SaveOnServerOrLocal(4, "", "L4Game", false));
+
+    // One failed record holds the later ones back; events still go.
+    EXPECT_EQ(script->SentTo("POST", Address("UserResponse?sid=")).size(), 1u);
+    EXPECT_EQ(script->SentTo("POST", Address("event?sid=")).size(), 1u);
+    const std::string level4 = client->savePointURL_NewJsonSchema(4, "", "L4Game", false, true);
+    EXPECT_THAT(FileLines(), testing::ElementsAre(Progress(3), Progress(3) + " ", level4));
+
+    script->ClearSent();
+    script->ClearReplies();
+    script->Reply("POST", "*", {.body = "ok"});
+    RunToEnd(client->startFileUpload());
+    const auto posts = script->SentTo("POST", Address("UserResponse?sid="));
+    ASSERT_EQ(posts.size(), 3u);
+    EXPECT_THAT(posts[0].body, testing::HasSubstr(R"("LevelNumber":3)"));
+    EXPECT_THAT(posts[1].body, testing::HasSubstr(R"("LevelNumber":3)"));
+    EXPECT_THAT(posts[2].body, testing::HasSubstr(R"("LevelNumber":4)"));
+    EXPECT_FALSE(engine::DataFolder::Exists(kFailedFile));
+}
+
+TEST_F(FailedRequestsTest, WorkFileLeftByAStoppedPassIsSentFirstByTheNextSave) {
+    // What a killed process leaves: the work file, and no failed-requests file.
+    ASSERT_TRUE(engine::DataFolder::WriteAll(CapturedDataInput::kFailedFileWorkName,
+                                             Event(1) + "\n"));
+    EXPECT_TRUE(client->HasFailedRequests());
+    client->m_sGameConfigServerURL = kConfig;
+    ReplyConfig(*script);
+    script->Reply("POST", "*", {.body = "ok"});
+    RunToEnd(client->SaveOnServerOrLocal(3, "", "L3Game", false));
+
+    const auto posts = script->SentTo("POST", "*");
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts[0].body, Event(1));
+    EXPECT_EQ(posts[1].url, Address("UserResponse?sid="));
+    EXPECT_FALSE(client->HasFailedRequests());
+}
+
+TEST_F(FailedRequestsTest, LineTheServiceTurnsDownForGoodIsKeptAsideAndNotSentAgain) {
+    const struct {
+        int status;
+        bool keptAside;
+    } cases[] = {{400, true}, {404, true}, {422, true}, {401, false},
+                 {408, false}, {429, false}, {500, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        engine::DataFolder::Delete(kFailedFile);
+        engine::DataFolder::Delete(CapturedDataInput::kFailedFileRejectedName);
+        script->ClearReplies();
+        script->Reply("POST", "*", {.status = c.status});
+        client->AppendFailedRequest(Event(c.status));
+        RunToEnd(client->startFileUpload());
+        RunToEnd(client->startFileUpload());
+
+        const auto kept = FileLines(CapturedDataInput::kFailedFileRejectedName + 1);
+        if (c.keptAside) {
+            EXPECT_THAT(kept, testing::ElementsAre(Event(c.status)));
+            EXPECT_TRUE(FileLines().empty());
+            EXPECT_EQ(CountBody(script->sent(), Event(c.status)), 1);
+        } else {
+            EXPECT_TRUE(kept.empty());
+            EXPECT_THAT(FileLines(), testing::ElementsAre(Event(c.status)));
+            EXPECT_EQ(CountBody(script->sent(), Event(c.status)), 2);
+        }
+    }
+    EXPECT_TRUE(m_log.Contains("<FAILED REQUESTS> the service turned a queued request down"));
+}
+
 TEST_F(FailedRequestsTest, EmptyFileIsDeletedAtOnce) {
     ASSERT_TRUE(engine::DataFolder::WriteAll(kFailedFile, ""));
     client->StartSequence(client->startFileUpload());

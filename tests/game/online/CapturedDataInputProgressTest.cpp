@@ -205,10 +205,97 @@ TEST_F(ProgressTest, LevelEndAfterAFailedNotebookReadReadsAgainBeforeItSends) {
             EXPECT_EQ((*notebook)[3]["Answer"][0], "s3");
             EXPECT_EQ((*notebook)[4]["Answer"][0], "say hi");
         } else {
-            // Never replace the service's notebook with blocks that were never read.
+            // Never replace the service's notebook with blocks that were never read;
+            // the page waits to be sent whole.
             EXPECT_EQ(notebook, nullptr);
+            EXPECT_TRUE(CapturedDataInput::HasPendingNotebookPage());
         }
     }
+}
+
+// Blocks 0 to 3 (levels 1 and 2) as the service holds them.
+constexpr const char* kServiceNotebook =
+    R"({"UserResponse":{"LevelNumber":3,"SavePoint":"levelEnd", "FeedBackScore":[4, 1, 0], )"
+    R"("NoteBook":[{"Answer": ["s0"]},{"Answer": ["s1"]},{"Answer": ["s2"]},{"Answer": ["s3"]}]}})";
+
+// What a new run of the same install starts from: Global's defaults, the
+// stored settings and the queue as the last run left them.
+void NewRun() {
+    Global::resetAllValues();
+    CapturedDataInput::lastNotebookRead = Read::NotRun;
+}
+
+// The level 3 page as the player wrote it.
+void WriteLevel3Page() {
+    Global::userL3NoteBookDataBlockOne[0] = "say hi";
+    Global::userL3NoteBookDataBlockTwo[0] = "breathe";
+}
+
+std::vector<std::string> FirstAnswers(const std::string& record) {
+    std::vector<std::string> answers;
+    const auto parsed = engine::ParseJson(record);
+    if (!parsed) return answers;
+    const engine::Json* notebook = engine::JsonFind((*parsed)["UserResponse"], "NoteBook");
+    if (!notebook) return answers;
+    for (const auto& block : *notebook) answers.push_back(block["Answer"][0].get<std::string>());
+    return answers;
+}
+
+TEST_F(ProgressTest, OfflineLevelEndAfterAMidLevelResumeTakesTheEarlierBlocksFromTheLastRead) {
+    // A run that read the notebook, then saved mid-level.
+    script->Reply("GET", Address("UserResponse?sid="), {.body = kServiceNotebook});
+    RunToEnd(client->ReadUserProgressNoteBookDataFromServer_NewJsonSchema(4, false));
+    SetReachable(false);
+    RunToEnd(client->SaveOnServerOrLocal(4, "", "L4GameMid1", false));
+
+    // The next run resumes mid-level 3 offline; the stored progress has no notebook.
+    NewRun();
+    Prefs::SetString("userresponse_playerprefs", kMidLevel3);
+    RunToEnd(client->ReadUserProgressNoteBookDataFromServer_NewJsonSchema(3, true));
+    WriteLevel3Page();
+    RunToEnd(client->SaveOnServerOrLocal(3, "", "levelEnd", true));
+
+    EXPECT_THAT(FirstAnswers(FileLines().back()),
+                testing::ElementsAre("s0", "s1", "s2", "s3", "say hi", "breathe", ""));
+    EXPECT_FALSE(CapturedDataInput::HasPendingNotebookPage());
+}
+
+TEST_F(ProgressTest, PageWrittenWhileTheEarlierBlocksAreUnknownIsSentMergedAfterTheNextRead) {
+    // Offline from the start on a new install: nothing tells the earlier blocks.
+    SetReachable(false);
+    Prefs::SetString("userresponse_playerprefs", kMidLevel3);
+    RunToEnd(client->ReadUserProgressNoteBookDataFromServer_NewJsonSchema(3, true));
+    WriteLevel3Page();
+    RunToEnd(client->SaveOnServerOrLocal(3, "", "levelEnd", true));
+    ASSERT_EQ(FileLines().size(), 1u);
+    EXPECT_THAT(FileLines()[0], testing::Not(testing::HasSubstr("NoteBook")))
+        << "empty earlier blocks would replace the service's pages";
+    EXPECT_TRUE(CapturedDataInput::HasPendingNotebookPage());
+
+    // The next run is online: the queue goes first, then the level 4 reads.
+    NewRun();
+    SetReachable(true);
+    script->Reply("POST", "*", {.body = "ok"});
+    script->Reply("GET", Address("UserResponse?sid="), {.body = kServiceNotebook});
+    RunToEnd(client->startFileUpload());
+    RunToEnd(client->ReadUserProgressNoteBookDataFromServer_NewJsonSchema(4, false));
+    Step(3);
+
+    const auto posts = script->SentTo("POST", Address("UserResponse?sid="));
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_THAT(FirstAnswers(posts[1].body),
+                testing::ElementsAre("s0", "s1", "s2", "s3", "say hi", "breathe", ""));
+    // The service's progress stays as it was.
+    EXPECT_THAT(posts[1].body, testing::StartsWith(
+                                   R"({"UserResponse":{"LevelNumber":3,"SavePoint":"levelEnd", )"
+                                   R"("FeedBackScore":[4, 1, 0], "NoteBook":[)"));
+    EXPECT_FALSE(CapturedDataInput::HasPendingNotebookPage());
+    EXPECT_FALSE(engine::DataFolder::Exists(kFailedFile));
+
+    // A further read has nothing left to send.
+    RunToEnd(client->ReadUserProgressNoteBookDataFromServer_NewJsonSchema(4, false));
+    Step(3);
+    EXPECT_EQ(script->SentTo("POST", Address("UserResponse?sid=")).size(), 2u);
 }
 
 TEST_F(ProgressTest, SaveToServerSendsTheSavePointEventAndTheRecord) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/core/DataFolder.h"
 #include "tests/game/online/OnlineTestFixture.h"
 
 using namespace online_testing;
@@ -117,6 +118,43 @@ TEST_F(UserEventsTest, EachSendJudgesItsOwnRequest) {
                 testing::ElementsAre(testing::StartsWith(R"({"userEvent":{"type":3,"level":2,)")));
     ASSERT_NE(client->m_sSaveURLReturn, nullptr);
     EXPECT_TRUE(client->m_sSaveURLReturn->error().empty());
+}
+
+TEST_F(UserEventsTest, EventInFlightIsAlreadyQueuedAndLeavesTheQueueOnceItArrives) {
+    for (bool arrives : {true, false}) {
+        SCOPED_TRACE(arrives ? "POST answered" : "client torn down first");
+        engine::DataFolder::Delete(kFailedFile);
+        script->ClearSent();
+        script->ClearReplies();
+        script->Reply("POST", "*", {.body = "ok", .delayFrames = 6});
+        const auto send =
+            client->StartSequence(client->SaveLevelStartEndEventToServer_NewJsonSchema(3, 2));
+        Step();
+        const auto lines = FileLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_THAT(lines[0], testing::StartsWith(R"({"userEvent":{"type":3,"level":2,)"));
+
+        // A pass meanwhile leaves the line to the send that owns it.
+        client->StartSequence(client->startFileUpload());
+        Step();
+        EXPECT_EQ(script->sent().size(), 1u);
+
+        if (arrives) {
+            ASSERT_TRUE(engine().RunUntil([&] { return !engine().IsSequenceRunning(send); }, 50));
+            Step(2);
+            EXPECT_TRUE(FileLines().empty());
+            EXPECT_EQ(script->sent().size(), 1u);
+        } else {
+            // What the restart does when its bounded wait gives up.
+            client->unLoadAllContent();
+            engine::DestroyImmediate(holder);
+            Step(10);
+            EXPECT_THAT(FileLines(), testing::ElementsAre(lines[0]));
+            holder = engine::GameObject::Create("CapturedDataInputHolder");
+            client = holder->AddComponent<CapturedDataInput>();
+            Step();
+        }
+    }
 }
 
 }  // namespace

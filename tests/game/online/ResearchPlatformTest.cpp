@@ -145,7 +145,7 @@ TEST_F(ResearchPlatformTest, CustomTokenFailuresClearTheTokenAndTellThePlayer) {
     const std::vector<Case> cases{
         {"error page", "P1", {.status = 500, .body = "<html>oops</html>"}, {}, 1, "", tokenFailed},
         {"empty reply", "P1", {.body = ""}, {}, 1, "", tokenFailed},
-        {"id that would leave its path segment", "../admin", {.body = "T"}, {}, 0, "", tokenFailed},
+        {"id with a control character", "P1\n", {.body = "T"}, {}, 0, "", tokenFailed},
         {"sign-in refused",
          "P1",
          {.body = "T-OK"},
@@ -182,7 +182,39 @@ TEST_F(ResearchPlatformTest, CustomTokenFailuresClearTheTokenAndTellThePlayer) {
         EXPECT_EQ(client->vidiveCustomToken, c.token);
         EXPECT_THAT(Dialogs(), testing::ElementsAre(c.dialog));
     }
-    EXPECT_TRUE(m_log.Contains("<VIDIVE_Error>: the research id is not a plain id"));
+    EXPECT_TRUE(m_log.Contains("<VIDIVE_Error>: the research id is empty or holds control"));
+}
+
+TEST_F(ResearchPlatformTest, AnyPrintableResearchIdIsSentAsOneEscapedPathSegment) {
+    const struct {
+        const char* id;
+        const char* segment;
+    } cases[] = {
+        {"P-0042_x.y", "P-0042_x.y"},
+        {"ann smith", "ann%20smith"},
+        {"ann@example.org", "ann%40example.org"},
+        {"+4412", "%2B4412"},
+        {"../admin", "..%2Fadmin"},
+        {"a?b#c", "a%3Fb%23c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(CapturedDataInput::ResearchIdPathSegment(c.id), std::optional<std::string>(c.segment));
+    }
+    for (const char* refused : {"", "a\tb", "a\x7f"}) {
+        EXPECT_EQ(CapturedDataInput::ResearchIdPathSegment(refused), std::nullopt) << refused;
+    }
+
+    server.Reply("GET", std::string(kPlatform) + "AccountApi/authToken/ann smith+1@example.org",
+                 {.body = "FRESH-TOKEN"});
+    client->vidiveUsername = "ann smith+1@example.org";
+    client->StartSequence(client->GetVidiveCustomToken());
+    Settle(2);
+    ASSERT_FALSE(server.received().empty());
+    EXPECT_EQ(server.received()[0].target,
+              std::string(kPlatform) + "AccountApi/authToken/ann%20smith%2B1%40example.org");
+    EXPECT_EQ(client->vidiveCustomToken, "FRESH-TOKEN");
+    EXPECT_TRUE(Dialogs().empty());
 }
 
 TEST_F(ResearchPlatformTest, LevelEndRecordGoesOutWithTheIdToken) {

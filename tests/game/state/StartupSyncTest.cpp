@@ -286,6 +286,31 @@ TEST_F(StartupSyncTest, AForcedLevelIsAppliedOnlineAndKeptByTheProgressRead) {
                 testing::HasSubstr(R"("LevelNumber":3,"SavePoint":"L3Game")"));
 }
 
+TEST_F(StartupSyncTest, ASyncAfterAFallBackToTheStoredCopiesTriesTheServersAgain) {
+    Prefs::SetString("userresponse_playerprefs", Progress(2, "L2GameMid1"));
+    server.Reply("GET", "/svc/UserResponse",
+                 {.body = Progress(5, "L5GameMid"), .contentType = "application/json"});
+    server.Reply("POST", "/svc/UserResponse", {.body = "saved"});
+    LogInOnTheLoginScreen();
+    sync->SetEnabled(true);
+    Step();
+    sync->FallBackToStoredCopies();
+    Step(5);
+    EXPECT_EQ(Global::CurrentLevelNumber(), 2);
+
+    // A map pin forces a level and starts the sync again.
+    sync->SetEnabled(false);
+    sync->ResetMemberVariables();
+    LogoBackgroundScreen::levelSelectOverride = 3;
+    LogoBackgroundScreen::m_levelOverride = true;
+    LogoBackgroundScreen::m_savePointOverride = "L3Game";
+    sync->SetEnabled(true);
+    ASSERT_TRUE(Until([&] { return !To("POST", "/svc/UserResponse").empty(); }));
+    EXPECT_EQ(Global::CurrentLevelNumber(), 3);
+    EXPECT_THAT(To("POST", "/svc/UserResponse")[0].body,
+                testing::HasSubstr(R"("LevelNumber":3,"SavePoint":"L3Game")"));
+}
+
 TEST_F(StartupSyncTest, RestartTearsTheRunDownOnceTheLastPostIsDoneOrTooLate) {
     TokenHolderLegacy* const first = holder;
     for (bool postFinishes : {true, false}) {
