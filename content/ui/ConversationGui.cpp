@@ -11,18 +11,6 @@
 
 namespace {
 
-// The styles the runner draws text-only scenes with; custom style 30 carries
-// the speaker's name colour.
-engine::GuiSkinPtr ConversationSkin() {
-    auto skin = engine::GuiSkin::Create("ConversationSkin");
-    for (const char* name :
-         {"CharacterNameColor", "NormalSizeDilogBox", "FullSizeDialogBox", "dilogBoxNextButton"}) {
-        skin->AddCustomStyle(engine::GuiStyle(name));
-    }
-    while (skin->customStyles.size() <= 30) skin->AddCustomStyle(engine::GuiStyle("dialogue"));
-    skin->customStyles[30].name = "SpeakerName";
-    return skin;
-}
 
 struct Voice {
     const char* name;
@@ -38,13 +26,26 @@ constexpr Voice kGuideLevel1[] = {
 
 }  // namespace
 
+// The styles the runner draws text-only scenes with. The runner colours
+// custom style 30 for the speaker and draws the name with the style
+// "CharacterNameColor": they are one style.
+engine::GuiSkinPtr MakeConversationSkin() {
+    auto skin = engine::GuiSkin::Create("ConversationSkin");
+    for (const char* name : {"NormalSizeDilogBox", "FullSizeDialogBox", "dilogBoxNextButton"}) {
+        skin->AddCustomStyle(engine::GuiStyle(name));
+    }
+    while (skin->customStyles.size() < 30) skin->AddCustomStyle(engine::GuiStyle("dialogue"));
+    skin->AddCustomStyle(engine::GuiStyle("CharacterNameColor"));
+    return skin;
+}
+
 engine::GameObject* MakeConversationGui() {
     engine::Resources::Instantiate("DynamicUI/DialogueCanvas");
 
     engine::GameObject* gui = engine::GameObject::Create("GUI");
     gui->AddComponent<LoadTalkSceneXMLData>();
     auto* runner = gui->AddComponent<TalkScenes>();
-    runner->m_skin = ConversationSkin();
+    runner->m_skin = MakeConversationSkin();
     for (const Voice& voice : kGuideLevel1) {
         runner->L1AudioFileList.push_back(
             std::make_shared<engine::AudioClip>(voice.name, voice.seconds));

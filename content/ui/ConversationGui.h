@@ -3,8 +3,12 @@
 // run's "GUI" object with the talk-scene reader and the (disabled) runner,
 // its skin and the level 1 voice clips.
 
+#include "engine/gui/GuiSkin.h"
+
 namespace engine {
 class GameObject;
 }
 
 engine::GameObject* MakeConversationGui();
+// The runner's skin as the guide scene ships it.
+engine::GuiSkinPtr MakeConversationSkin();

@@ -9,6 +9,7 @@
 // Engine axes and buttons, with their keys:
 //   "Horizontal"  Left/Right arrows, A/D      smoothed (see below)
 //   "Vertical"    Down/Up arrows, S/W         smoothed
+//   "CameraX"     Q/E (looking left/right)    smoothed
 //   "Mouse X"     mouse movement x this frame, 0.1 per pixel
 //   "Mouse Y"     mouse movement y this frame, 0.1 per pixel
 //   "Jump"        Space

@@ -29,6 +29,7 @@ InputModule::InputModule() {
     m_keyAxes = {
         {"Horizontal", {K::LeftArrow, K::A}, {K::RightArrow, K::D}},
         {"Vertical", {K::DownArrow, K::S}, {K::UpArrow, K::W}},
+        {"CameraX", {K::Q}, {K::E}},
     };
     m_buttons = {
         {"Jump", {K::Space}, -1},

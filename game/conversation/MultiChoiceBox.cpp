@@ -111,6 +111,9 @@ void MultiChoiceBox::Update() {
 
 void MultiChoiceBox::SetStatementData(std::string_view name, std::string_view question,
                                       const engine::Color& nameColour, std::string_view answer) {
+    // Shown first: its enabling step would undo a panel image hidden below.
+    m_filledBeforeStart = true;
+    gameObject()->SetActive(true);
     if (characterName) {
         characterName->SetText(std::string(name));
         characterName->SetColor(nameColour);
@@ -122,7 +125,6 @@ void MultiChoiceBox::SetStatementData(std::string_view name, std::string_view qu
         }
     }
     if (name.empty() && question.empty() && dialogueImage) dialogueImage->SetEnabled(false);
-    m_filledBeforeStart = true;
 }
 
 void MultiChoiceBox::SetChoice(int index, std::string_view text, int& shown) {

@@ -226,7 +226,8 @@ std::string TalkScenes::CommonMultichoiceCode(std::string_view letter, int index
                                               const std::string& scene) {
     if (Global::multiChoice == letter) Global::multiChoice.clear();
     OptionSelecetionReset(index);
-    if (!IsHope()) {
+    // Only A and B answer the yes-or-no questions these flags stand for.
+    if (!IsHope() && (letter == "A" || letter == "B")) {
         const bool optionA = letter == "A";
         if (scene == "L4GuideScene24") L4EnterTextsFields::m_bTriggered = optionA;
         m_bL7NeedHelpOptionA = optionA;

@@ -9,7 +9,6 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
-#include "engine/input/VirtualInput.h"
 #include "game/world/Links.h"
 #include "game/world/WorldLookup.h"
 
@@ -17,11 +16,10 @@ ENGINE_REGISTER_COMPONENT(TouchLookAxisInput);
 
 namespace {
 
-// The look axis as the rotate stick or the keyboard feeds it; 0 where
-// neither does (a scene without touch controls).
+// The look axis as the rotate stick or the keyboard feeds it: the input's
+// axis of that name merges the two, so off a touch screen the keys orbit.
 float LookAxisValue() {
-    if (!engine::VirtualInput::AxisExists("CameraX")) return 0.f;
-    return engine::VirtualInput::GetAxis("CameraX");
+    return engine::Input::GetAxis("CameraX");
 }
 
 float ScaledLookAxis(float divisor) {

@@ -2,9 +2,12 @@
 // the dialogue boxes, text-only scenes drawn by the runner, and the steps
 // the buttons and keys take.
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "ConversationFixture.h"
+#include "content/ui/ConversationGui.h"
 #include "engine/input/InputDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -13,6 +16,7 @@
 #include "engine/ui/UiDrawRecords.h"
 #include "game/conversation/Links.h"
 #include "game/state/Links.h"
+#include "game/world/CameraMovement.h"
 
 namespace {
 
@@ -133,6 +137,27 @@ TEST_F(ConversationDisplayTest, SpeakerNameColourFollowsTheSpeaker) {
         Step();
         EXPECT_EQ(canvas->statementBox->characterName->color(), c.colour);
         EXPECT_EQ(runner->m_skin->customStyles[30].normal.textColor, c.colour);
+    }
+}
+
+TEST_F(ConversationDisplayTest, TextOnlySpeakerNameIsDrawnInItsColourWithTheShippedSkin) {
+    runner->m_skin = MakeConversationSkin();
+    struct Case {
+        const char* speaker;
+        engine::Color colour;
+    };
+    for (const Case& c : {Case{"Mentor", {0.64f, 0, 0, 1}}, Case{"Cass", {0.82f, 0, 0.54f, 1}},
+                          Case{"Guide", {0.07f, 0.14f, 0.4f, 1}}}) {
+        SCOPED_TRACE(c.speaker);
+        Begin(3, c.speaker, "N1");
+        Step();
+        const engine::DrawRecord* name = nullptr;
+        for (const engine::DrawRecord& r : Drawn()) {
+            if (r.owner == "TalkScenes" && r.text == "Cass") name = &r;
+        }
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->style, "CharacterNameColor");
+        EXPECT_EQ(name->textColor, c.colour);
     }
 }
 
@@ -318,6 +343,116 @@ TEST_F(ConversationDisplayTest, ChoiceThatNamesAComponentHandsOverAndKeepsTheRun
     // Its pointer names no scene: nothing more is drawn.
     Step();
     EXPECT_FALSE(canvas->textShowing());
+}
+
+// Choice scenes whose answers other components read.
+constexpr const char* kChoiceFlagScenes = R"(<t>
+  <scene><sceneName>Help</sceneName><PersonName>Cass</PersonName><QuestionType>SubMultiChoiceQuestion</QuestionType>
+    <object name="VoiceText">Would some help be good?</object>
+    <object name="OptionA">A) Yes</object><object name="OptionB">B) No</object>
+    <object name="OptionC">C) Maybe</object><object name="OptionD">D) Later</object>
+    <object name="NextbuttonExist">no</object></scene>
+  <scene><sceneName>L4GuideScene24</sceneName><PersonName>Guide</PersonName><QuestionType>SubMultiChoiceQuestion</QuestionType>
+    <object name="VoiceText">Type it or say it?</object>
+    <object name="OptionA">A) Type</object><object name="OptionB">B) Say</object>
+    <object name="OptionC">C) Skip</object><object name="OptionD">D) Back</object>
+    <object name="NextbuttonExist">no</object></scene>
+  <scene><sceneName>L7CanyonDwellerScene2_1</sceneName><PersonName>Fireperson</PersonName><QuestionType>SubMultiChoiceQuestion</QuestionType>
+    <object name="VoiceText">The fire is out.</object>
+    <object name="OptionA">A) Good</object><object name="OptionGotoA">TextS1</object>
+    <object name="NextbuttonExist">yes</object></scene>
+  <scene><sceneName>HopeAsk</sceneName><PersonName>Hope</PersonName><QuestionType>SubMultiChoiceQuestion</QuestionType>
+    <object name="VoiceText">Shall we look?</object>
+    <object name="OptionA">A) Yes</object><object name="OptionB">B) Not yet</object>
+    <object name="OptionGotoA">ImagTerminateTalkScene</object><object name="OptionGotoB">TextS2</object>
+    <object name="NextbuttonExist">yes</object></scene>
+</t>)";
+
+TEST_F(ConversationDisplayTest, EachAnswerSetsOnlyItsOwnLettersFlags) {
+    struct Flags {
+        bool needHelpA, noHelpB, typeTheProblem;
+        bool operator==(const Flags&) const = default;
+    };
+    struct Case {
+        const char* scene;
+        int letter;
+        Flags before, after;
+    };
+    const Flags allSet{true, true, true}, noneSet{false, false, false};
+    const Case cases[] = {
+        {"Help", 0, noneSet, {true, false, false}},
+        {"Help", 1, allSet, {false, true, true}},
+        {"Help", 2, allSet, allSet},
+        {"Help", 3, noneSet, noneSet},
+        {"L4GuideScene24", 0, noneSet, {true, false, true}},
+        {"L4GuideScene24", 1, allSet, {false, true, false}},
+        {"L4GuideScene24", 2, allSet, allSet},
+        {"L4GuideScene24", 3, noneSet, noneSet},
+    };
+    Load(kChoiceFlagScenes);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + "ABCD"[c.letter]);
+        Begin(4, "Cass", c.scene);
+        Step();
+        runner->m_bL7NeedHelpOptionA = c.before.needHelpA;
+        runner->m_bL7UnNeedHelpOptionB = c.before.noHelpB;
+        L4EnterTextsFields::m_bTriggered = c.before.typeTheProblem;
+        MultiChoiceBox* box = canvas->multiChoiceBox.Get();
+        const std::array<void (MultiChoiceBox::*)(), 4> taps{
+            &MultiChoiceBox::ASelected, &MultiChoiceBox::BSelected, &MultiChoiceBox::CSelected,
+            &MultiChoiceBox::DSelected};
+        (box->*taps[c.letter])();
+        Step();
+        const Flags after{runner->m_bL7NeedHelpOptionA, runner->m_bL7UnNeedHelpOptionB,
+                          L4EnterTextsFields::m_bTriggered};
+        EXPECT_TRUE(after == c.after);
+        std::vector<bool> marked(4, false);
+        marked[c.letter] = true;
+        EXPECT_EQ(runner->m_bChiceSelectedDetector, marked);
+        box->ResetSelection();
+    }
+}
+
+TEST_F(ConversationDisplayTest, AnsweredChoicesReachTheComponentsThatWaitOnThem) {
+    Load(kChoiceFlagScenes);
+    auto* handler = gui->AddComponent<TerminateTalkScene>();
+    handler->SetEnabled(false);
+    handler->enables = 0;
+    // The follow camera itself: the runner lets it go by its own flag.
+    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<::CameraMovement>();
+
+    // The canyon dweller's thanks after the fire.
+    Global::m_bPlayerAfterFire = false;
+    Begin(7, "Fireperson", "L7CanyonDwellerScene2_1");
+    Step();
+    canvas->multiChoiceBox->ASelected();
+    Step();
+    EXPECT_TRUE(Global::m_bPlayerAfterFire);
+    EXPECT_EQ(runner->GetCurrentScene(), "S1");
+    EXPECT_FALSE(runner->m_bL7NeedHelpOptionA) << "a step forward clears the help answers";
+
+    // Hope at level 4 lets the camera go whatever she is answered.
+    runner->SetCurrentDialogue("L4GuideScene4");
+    Begin(4, "Hope", "HopeAsk");
+    camera->m_bCameraLookAt = true;
+    Step();
+    canvas->multiChoiceBox->BSelected();
+    Step();
+    EXPECT_FALSE(camera->m_bCameraLookAt);
+    EXPECT_TRUE(m_log.Contains("Releasing Camera"));
+    EXPECT_EQ(runner->m_currentTuiScene(), "S2");
+    EXPECT_EQ(runner->GetCurrentScene(), "L4GuideScene4");
+
+    // Hope's answer that names a component hands over and keeps her pointer.
+    Begin(1, "Hope", "HopeAsk");
+    camera->m_bCameraLookAt = true;
+    Step();
+    canvas->multiChoiceBox->ASelected();
+    Step();
+    EXPECT_EQ(handler->enables, 1);
+    EXPECT_EQ(runner->m_currentTuiScene(), "HopeAsk");
+    EXPECT_TRUE(runner->IsEnabled());
+    EXPECT_TRUE(camera->m_bCameraLookAt) << "only at level 4";
 }
 
 TEST_F(ConversationDisplayTest, HopesChoiceStepsBackOnHerPointerOnly) {

@@ -9,6 +9,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDrawRecords.h"
 #include "game/conversation/TooltipBox.h"
 
 namespace {
@@ -220,6 +221,29 @@ TEST_F(DialogueCanvasTest, EnablingClearsSelectionsClicksAndTheBlankPanel) {
     EXPECT_FALSE(box->IsAnyOptionSelected());
     EXPECT_FALSE(box->WasNextClicked());
     EXPECT_EQ(Global::multiChoice, "");
+}
+
+TEST_F(DialogueCanvasTest, FillingEitherBoxShowsItOnScreen) {
+    canvas->HideDialogue();
+    Step();
+    ASSERT_FALSE(Shows(canvas->multiChoiceBox));
+    canvas->multiChoiceBox->overrideSelfHide = false;
+    canvas->multiChoiceBox->SetStatementData("Gnat", "What do you fear?", kName, "");
+    canvas->multiChoiceBox->overrideSelfHide = true;
+    canvas->statementBox->SetStatementData("Cass", "Hello", kName);
+    Step();
+    EXPECT_TRUE(Shows(canvas->multiChoiceBox));
+    EXPECT_TRUE(Shows(canvas->statementBox));
+    const auto shown = engine::UiDrawRecords();
+    EXPECT_NE(engine::FindUiText(shown, "What do you fear?"), nullptr);
+    EXPECT_NE(engine::FindUiText(shown, "Hello"), nullptr);
+    EXPECT_TRUE(canvas->textShowing());
+
+    // A blank question hides the panel behind it, also when it shows the box.
+    canvas->HideMultiChoice();
+    canvas->multiChoiceBox->SetStatementData("", "", kName, "");
+    EXPECT_TRUE(Shows(canvas->multiChoiceBox));
+    EXPECT_FALSE(canvas->multiChoiceBox->dialogueImage->IsEnabled());
 }
 
 TEST_F(DialogueCanvasTest, InvalidChoiceIsReported) {

@@ -118,6 +118,40 @@ TEST_F(StartSceneTest, EachSpeakerStartsAtItsLevelsStartScene) {
     }
 }
 
+TEST_F(StartSceneTest, StartingATalkSetsTheFlagsTheHubReads) {
+    struct Case {
+        int level;
+        const char* speaker;
+        bool hubVisited;
+        bool talkedWithGuardian, talkedWithMentor, fireguy;
+    };
+    const Case cases[] = {
+        {1, "guardian", false, true, false, false},
+        {1, "guardian", true, false, false, false},
+        {1, "Mentor", false, false, true, false},
+        {4, "Mentor", false, false, true, false},
+        {7, "Mentor", true, false, false, false},
+        {2, "Fireperson", false, false, false, true},
+        {2, "Fireperson", true, false, false, true},
+        {2, "Cass", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + c.speaker + (c.hubVisited ? " visited" : ""));
+        Fresh();
+        Global::levelStarted = true;
+        Global::LevelSVisited = c.hubVisited;
+        // A mentor's return talk clears what the first one set.
+        const bool mentorReturn = c.hubVisited && std::string(c.speaker) == "Mentor";
+        runner->m_bTalkedWithMentor = mentorReturn;
+        Global::m_bTalkedWithMentor = mentorReturn;
+        Talk(c.level, c.speaker);
+        EXPECT_EQ(runner->m_bTalkedWithGuardian, c.talkedWithGuardian);
+        EXPECT_EQ(runner->m_bTalkedWithMentor, c.talkedWithMentor);
+        EXPECT_EQ(Global::m_bTalkedWithMentor, c.talkedWithMentor);
+        EXPECT_EQ(Global::Level2FireguyInteraction, c.fireguy);
+    }
+}
+
 TEST_F(StartSceneTest, GuideStartsOncePerRun) {
     struct Case {
         const char* activeScene;

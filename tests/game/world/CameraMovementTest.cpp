@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputDriver.h"
 #include "engine/input/VirtualInput.h"
 #include "game/state/Global.h"
 #include "game/world/CameraMovement.h"
@@ -248,6 +249,25 @@ TEST_F(CameraMovementTest, TheLookAxisTurnsTheCameraAroundThePlayer) {
     const Vector3 offset = CameraPosition() - Vector3(0, 1.5f, 0);
     EXPECT_NEAR(offset.x, -3.5f * std::sin(30.f * engine::math::kDeg2Rad), 1e-2f);
     EXPECT_NEAR(offset.z, -3.5f * std::cos(30.f * engine::math::kDeg2Rad), 1e-2f);
+}
+
+TEST_F(CameraMovementTest, OffATouchScreenTheKeysTurnTheCamera) {
+    // No on-screen stick: the scene has no touch controls.
+    engine::VirtualInput::UnRegisterVirtualAxis("CameraX");
+    Step(80);
+    struct Case {
+        engine::KeyCode key;
+        float direction;
+    };
+    for (const Case c : {Case{engine::KeyCode::E, 1.f}, Case{engine::KeyCode::Q, -1.f}}) {
+        SCOPED_TRACE(c.direction);
+        const float before = rig->xAxis.value;
+        engine::InputDriver::PressKey(c.key);
+        Step(10);
+        engine::InputDriver::ReleaseKey(c.key);
+        Step(20);
+        EXPECT_GT((rig->xAxis.value - before) * c.direction, 5.f);
+    }
 }
 
 struct InvertCase {

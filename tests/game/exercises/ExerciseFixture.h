@@ -1,0 +1,100 @@
+#pragma once
+// The world an exercise runs in: the dialogue canvas that its screen opens
+// under, "GUI" with the talk-scene reader and the conversation runner, and
+// the seven level interface objects "L1GUI".."L7GUI" below it, each carrying
+// the exercises under test (disabled, until a conversation switches one on).
+// A conversation hands off through the level's real talk-scene file.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Statics.h"
+#include "engine/input/InputDriver.h"
+#include "engine/ui/RectTransform.h"
+#include "game/conversation/LoadTalkSceneXMLData.h"
+#include "game/conversation/TalkScenes.h"
+#include "game/conversation/TextDisplayCanvas.h"
+#include "game/screens/NextScreen.h"
+#include "game/state/Global.h"
+#include "tests/game/conversation/ConversationFixture.h"
+
+class ExerciseTest : public ConversationTest {
+protected:
+    void SetUp() override {
+        engine::Statics::ResetAll();
+        ConversationTest::SetUp();
+        // Turns the arrow keys into the one-frame key value.
+        engine::GameObject::Create("Global")->AddComponent<Global>();
+        for (int n = 1; n <= 7; ++n) {
+            levels[n - 1] =
+                engine::GameObject::Create("L" + std::to_string(n) + "GUI", gui->transform());
+        }
+    }
+
+    // Adds the exercise, by its class name, to its level's object, disabled.
+    engine::Component* Add(int level, const std::string& className) {
+        engine::GameObject* object = levels[level - 1];
+        const bool active = object->activeSelf();
+        object->SetActive(false);  // so that it does not start enabled
+        engine::Component* c = object->AddComponent(className);
+        if (c) c->SetEnabled(false);
+        object->SetActive(active);
+        return c;
+    }
+
+    // Only the current level's interface object is active, as in a run.
+    void AtLevel(int level) {
+        Global::CurrentLevelNumber() = level;
+        for (int n = 1; n <= 7; ++n) levels[n - 1]->SetActive(n == level);
+    }
+
+    // The guide's conversation of the level at `scene`, left by its Next
+    // link, which hands control to the component that the link names.
+    void HandOffFrom(int level, const std::string& scene) {
+        AtLevel(level);
+        Global::CurrentInteractNPC() = "Guide";
+        Global::TempTalkCharacter = "Guide";
+        const std::string file = "LevelData/Level " + std::to_string(level) + "/guide_" +
+                                 std::to_string(level);
+        ASSERT_TRUE(reader->GeneralReadFromXML(engine::Resources::LoadText(file))) << file;
+        runner->SetEnabled(true);
+        runner->SetCurrentDialogue(scene);
+        reader->GetNextSceneName(scene);
+        ASSERT_FALSE(runner->IsEnabled()) << scene << " handed nothing off";
+    }
+
+    // The open instance of a screen template under the dialogue canvas.
+    engine::GameObject* Screen(const std::string& name) const {
+        for (engine::Transform* child : canvas->transform()->children()) {
+            engine::GameObject* o = child->gameObject();
+            if (o->name() == name + "(Clone)" && !o->IsDestroyRequested()) return o;
+        }
+        return nullptr;
+    }
+
+    void PressRight() {
+        engine::InputDriver::TapKey(engine::KeyCode::RightArrow);
+        Step();
+    }
+    void ClickNext(engine::GameObject* screen) {
+        screen->GetComponent<NextScreen>()->OnNextClicked();
+        Step();
+    }
+
+    // A mouse drag between two screen points, released at the end.
+    void DragMouse(engine::Vector2 from, engine::Vector2 to) {
+        Step(engine::InputDriver::Drag(from, to, 3));
+    }
+    // Screen templates are full-screen: their centre is the screen's.
+    static engine::Vector2 OnScreen(const engine::RectTransform* rect) {
+        return rect->anchoredPosition() + engine::Vector2(512, 384);
+    }
+
+    std::array<engine::GameObject*, 7> levels{};
+};
