@@ -78,7 +78,8 @@ void RegisterBodyClips() {
     const std::vector<engine::AnimationClip> clips{
         {"idle", 2.f, WrapMode::Loop}, {"walk", 1.f, WrapMode::Loop},
         {"run", 0.7f, WrapMode::Loop}, {"jump", 0.9f, WrapMode::Once},
-        {"ride", 1.f, WrapMode::Loop}, {"take", 1.2f, WrapMode::Once}};
+        {"ride", 1.f, WrapMode::Loop}, {"take", 1.2f, WrapMode::Once},
+        {"climb", 1.f, WrapMode::Loop}, {"aim shoot", 0.6f, WrapMode::Once}};
     engine::AnimationLibrary::RegisterModel("Boy", clips);
     engine::AnimationLibrary::RegisterModel("Girl", clips);
 }
@@ -219,6 +220,7 @@ void BuildLevel() {
     BuildTouchControls();
     worldtest::BuildGnatSwarm();
     worldtest::BuildQuestionGnats();
+    worldtest::BuildScriptedWorld();
     // The run's dialogue canvas, which a level finds already there.
     engine::Resources::Instantiate("DynamicUI/DialogueCanvas");
 }

@@ -15,6 +15,7 @@
 // are empty strings here, and an absent notebook entry is an empty string.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -179,6 +180,9 @@ public:
     static void SnapCameraBasedOnID(std::string_view id);
     static void MoveCameraBasedOnID(std::string_view id);
     static engine::Vector3 GetObjectPositionByID(std::string_view id);
+    // The same lookup with "no such point" kept apart from a point at the
+    // origin: for moves that must not go to the origin when a marker is missing.
+    static std::optional<engine::Vector3> FindObjectPositionByID(std::string_view id);
     static engine::Vector3 GetObjectPositionByID(std::string_view id,
                                                  engine::GameObject* objectToMove);
     static engine::GameObject* GetGameObjectByID(std::string_view id);

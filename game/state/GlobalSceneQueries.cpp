@@ -183,6 +183,12 @@ engine::Vector3 Global::GetObjectPositionByID(std::string_view id) {
     return markers.empty() ? engine::Vector3(0, 0, 0) : markers.back()->transform()->position();
 }
 
+std::optional<engine::Vector3> Global::FindObjectPositionByID(std::string_view id) {
+    const auto markers = Markers(id);
+    if (markers.empty()) return std::nullopt;
+    return markers.back()->transform()->position();
+}
+
 engine::Vector3 Global::GetObjectPositionByID(std::string_view id,
                                               engine::GameObject* objectToMove) {
     const auto markers = Markers(id);

@@ -2,11 +2,24 @@
 
 #include <charconv>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/state/Global.h"
+#include "game/world/PlayerMovement.h"
 
 namespace world {
+
+std::optional<engine::Vector3> PointPositionOrLog(std::string_view id, std::string_view tag) {
+    std::optional<engine::Vector3> at = Global::FindObjectPositionByID(id);
+    if (!at) {
+        engine::Log::Error("<" + std::string(tag) + "_Error>: no point " + std::string(id) +
+                           " in this level; the move is skipped");
+    }
+    return at;
+}
 
 engine::GameObject* FindObjectAnyState(std::string_view name) {
     if (engine::GameObject* active = engine::GameObject::Find(name)) return active;
@@ -42,6 +55,25 @@ std::vector<engine::Component*> ComponentsInChildrenByName(engine::GameObject& r
     std::vector<engine::Component*> out;
     Collect(root, className, out);
     return out;
+}
+
+void PlayClip(engine::GameObject* object, std::string_view clip) {
+    if (!object) return;
+    if (auto* animation = object->GetComponent<engine::Animation>()) animation->Play(clip);
+}
+
+PlayerMovement* PlayerController() {
+    engine::GameObject* player = Global::GetPlayer();
+    return player ? player->GetComponent<PlayerMovement>() : nullptr;
+}
+
+void SetPlayerMovement(bool free, const std::string& tag) {
+    if (PlayerMovement* movement = PlayerController()) movement->SetMovement(free, tag);
+}
+
+void FaceLevel(engine::GameObject& object, engine::Vector3 point) {
+    point.y = object.transform()->position().y;
+    object.transform()->LookAt(point);
 }
 
 std::string FormatFloat(float value) {

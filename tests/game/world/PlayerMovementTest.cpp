@@ -257,7 +257,8 @@ public:
 };
 
 TEST_F(PlayerMovementTest, OnALadderThePlayerDoesNotFall) {
-    engine::GameObject* level4 = engine::GameObject::Create("Level4");
+    engine::GameObject* level4 = engine::GameObject::Find(worldtest::kLevelRoot);
+    ASSERT_NE(level4, nullptr);
     auto* ladder = engine::GameObject::Create("Ladder", level4->transform())
                        ->AddComponent<LadderInteraction>();
     EXPECT_FALSE(Movement().IsOnLadder());
@@ -287,7 +288,8 @@ protected:
         const engine::SceneBuilder level = *engine::SceneRegistry::Find(worldtest::kSceneName);
         engine::SceneRegistry::Register(kCanyon, [level] {
             level();
-            engine::GameObject::Create("Hope");
+            // The test level's guide bird, starting at the origin.
+            engine::GameObject::Find("Hope")->transform()->SetPosition({0, 0, 0});
         });
     }
     ~CanyonTest() override {

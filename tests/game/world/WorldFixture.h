@@ -41,6 +41,14 @@ protected:
         Step();
     }
 
+    // The loaded test level taken for a level scene: the level root and the
+    // build index follow from the scene's name as they do in that level.
+    void RunAsScene(const std::string& sceneName) {
+        engine::Scene& active = engine().scenes().active;
+        active.name = sceneName;
+        active.buildIndex = engine().scenes().IndexOf(sceneName);
+    }
+
     engine::GameObject* Player() { return Global::GetPlayer(); }
     PlayerMovement& Movement() { return *Player()->GetComponent<PlayerMovement>(); }
     engine::Vector3 PlayerPosition() { return Player()->transform()->position(); }

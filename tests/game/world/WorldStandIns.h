@@ -1,0 +1,42 @@
+#pragma once
+// Stand-ins for the components of the level flow and the minigames that the
+// world components read, under their real class names, each with only what
+// the world tests need.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "game/world/Links.h"
+
+// The level 2 root script on "Level2": counts the lit fires and the closings.
+class LevelTwoScript : public engine::Component, public LevelTwoScriptLink {
+public:
+    int m_iLitFires = 0;
+    int m_iIceDoorClosings = 0;
+    void CloseIceDoor() override { ++m_iIceDoorClosings; }
+    void AddCurrentNumMeltedIce(int count) override { m_iLitFires += count; }
+};
+
+// The level 6 root script on "Level6".
+class LevelSixScript : public engine::Component, public LevelSixGuardLink {
+public:
+    bool m_bDoneWithGuard = false;
+    bool DoneWithGuard() const override { return m_bDoneWithGuard; }
+};
+
+// The eagle's help volume "TriggerEagleHelp".
+class EagleHelpTrigger : public engine::Component, public EagleHelpTriggerLink {
+public:
+    bool m_EagleTriggerEntered = false;
+    bool EagleTriggerEntered() const override { return m_EagleTriggerEntered; }
+};
+
+// The level 3 push-the-rocks minigame on "RockGame".
+class PushRockMiniGame : public engine::Component, public PushRockMiniGameLink {
+public:
+    int m_iNumOfRockPushed = 0;
+    int NumOfRockPushed() const override { return m_iNumOfRockPushed; }
+};
+
+// The gem's pick-up component: enabling it lets the player take the gem.
+class GetGem : public engine::Component {};
