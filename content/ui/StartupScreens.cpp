@@ -14,6 +14,7 @@
 #include "game/conversation/TalkScenes.h"
 #include "game/online/Analytics.h"
 #include "game/online/CapturedDataInput.h"
+#include "game/online/ErrorHandler.h"
 #include "game/online/Login.h"
 #include "game/online/Notifications.h"
 #include "game/online/TokenHolderLegacy.h"
@@ -122,6 +123,8 @@ void MakeStartupScreens(engine::GameObject* gui) {
     engine::GameObject::Create("Analytics")->AddComponent<Analytics>();
     engine::GameObject::Create("TokenHolder")->AddComponent<TokenHolderLegacy>();
     engine::GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
+    // After the client, which names the folder of its entries.
+    engine::GameObject::Create("ErrorHandler")->AddComponent<ErrorHandler>();
 
     // The login screen switches it on once the login is settled.
     auto* sync = gui->AddComponent<LogoBackgroundScreen>();
