@@ -20,6 +20,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "game/world/DestroyParticle.h"
 #include "game/world/GnatsCombat.h"
 #include "game/world/GnatsInteraction.h"
 #include "game/world/GnatsMovement.h"
@@ -62,7 +63,10 @@ void ShortBurst(GameObject& object) {
 
 void RegisterTemplates() {
     engine::Resources::RegisterTemplate(kExplosionTemplate, [](GameObject& root) { ShortBurst(root); });
-    engine::Resources::RegisterTemplate(kPuffTemplate, [](GameObject& root) { ShortBurst(root); });
+    engine::Resources::RegisterTemplate(kPuffTemplate, [](GameObject& root) {
+        ShortBurst(root);
+        root.AddComponent<DestroyParticle>();
+    });
     engine::Resources::RegisterTemplate(kTavikTemplate, [](GameObject& root) {
         root.AddComponent<engine::MeshRenderer>()->SetMaterial(
             std::make_shared<engine::Material>("Tavik"));

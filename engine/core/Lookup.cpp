@@ -1,5 +1,19 @@
 #include "engine/core/Lookup.h"
 
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+GameObject* FindObjectAnyState(std::string_view name) {
+    if (GameObject* active = GameObject::Find(name)) return active;
+    for (GameObject* object : Engine::Current().AllObjects()) {
+        if (object->name() == name && !object->IsDestroyRequested()) return object;
+    }
+    return nullptr;
+}
+
+}  // namespace engine
+
 namespace engine::detail {
 
 void LogMissing(std::string_view tag, std::string_view objectName, std::string_view className,

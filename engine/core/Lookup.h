@@ -24,6 +24,10 @@
 
 namespace engine {
 
+// The first object of that name, active or not (an active one first), for
+// what a scene switches on by name.
+GameObject* FindObjectAnyState(std::string_view name);
+
 template <class T>
 T* FindOnObject(std::string_view objectName) {
     GameObject* object = GameObject::Find(objectName);

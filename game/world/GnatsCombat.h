@@ -16,10 +16,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StepSequence.h"
+#include "game/state/Links.h"
 
 class PlayerEffect;
 
-class GnatsCombat : public engine::Component {
+class GnatsCombat : public engine::Component, public GnatsCombatLink {
 public:
     bool m_bIsTriggered = false;
     // From GnatsMovement: the gnats and their formation points.
@@ -40,6 +41,11 @@ public:
 
     void SetTriggered() { m_bIsTriggered = true; }
     bool IsTriggered() const { return m_bIsTriggered; }
+    // A resumed run that saved past this fight.
+    void MarkCombatEnded() override {
+        m_bIsTriggered = true;
+        bCombatEnded = true;
+    }
 
 protected:
     void Start() override;

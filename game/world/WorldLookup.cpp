@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
 #include "game/state/Global.h"
 #include "game/world/PlayerMovement.h"
@@ -22,11 +23,7 @@ std::optional<engine::Vector3> PointPositionOrLog(std::string_view id, std::stri
 }
 
 engine::GameObject* FindObjectAnyState(std::string_view name) {
-    if (engine::GameObject* active = engine::GameObject::Find(name)) return active;
-    for (engine::GameObject* object : engine::Engine::Current().AllObjects()) {
-        if (object->name() == name && !object->IsDestroyRequested()) return object;
-    }
-    return nullptr;
+    return engine::FindObjectAnyState(name);
 }
 
 engine::GameObject* FindByPath(std::string_view path) {
