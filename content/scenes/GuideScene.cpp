@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/state/Global.h"
+#include "game/state/PlayerInfoLoadOnLevelLoad.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ const bool s_registered = [] {
     engine::SceneRegistry::Register("GuideScene", [] {
         engine::GameObject::Create("Global")->AddComponent<Global>();
         MakeStartupScreens(MakeConversationGui());
+        // Dresses the player's body in every scene of the run.
+        engine::GameObject::Create("PlayerInfoLoad")->AddComponent<PlayerInfoLoadOnLevelLoad>();
     });
     return true;
 }();

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/screens/NextScreen.h"
 
 namespace ui {
 
@@ -80,6 +81,19 @@ engine::Toggle* Toggle(RectTransform* rect, const std::string& caption) {
     auto* toggle = rect->gameObject()->AddComponent<engine::Toggle>();
     InnerLabel("Label", rect, caption);
     return toggle;
+}
+
+engine::GameObject* NextButton(engine::GameObject& root, Vector2 at, Vector2 size) {
+    auto* next = root.GetComponent<NextScreen>();
+    if (!next) next = root.AddComponent<NextScreen>();
+    RectTransform* rect = Panel("NextButton", RectTransform::Of(&root), size, at);
+    engine::Button* button = Button(rect);
+    Label(Panel("Text", rect, size - Vector2(10, 10)), {.text = "Next"});
+    engine::Ref<NextScreen> flag(next);
+    button->onClick.AddListener(*next, [flag] {
+        if (flag) flag->OnNextClicked();
+    });
+    return rect->gameObject();
 }
 
 }  // namespace ui

@@ -21,6 +21,7 @@
 namespace engine {
 class Button;
 class Dropdown;
+class GameObject;
 class Text;
 class Toggle;
 }  // namespace engine
@@ -70,5 +71,9 @@ engine::Dropdown* Dropdown(RectTransform* rect, const std::vector<std::string>& 
 
 // Puts a toggle on the element, its caption in a label child "Label".
 engine::Toggle* Toggle(RectTransform* rect, const std::string& caption);
+
+// The screen's Next button: a button at `at` on the root whose click raises
+// the flag of the root's NextScreen (added when the root has none).
+engine::GameObject* NextButton(engine::GameObject& root, Vector2 at, Vector2 size = {120, 50});
 
 }  // namespace ui

@@ -8,7 +8,6 @@
 #include "content/ui/ScreenTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +15,6 @@
 #include "game/screens/DragObject.h"
 #include "game/screens/EnterTextDialog.h"
 #include "game/screens/ListScreen.h"
-#include "game/screens/NextScreen.h"
 
 namespace {
 
@@ -26,20 +24,6 @@ using engine::Vector2;
 
 // Six slots: the notebook blocks that take a choice hold six entries.
 constexpr int kSlots = 6;
-
-// The screen's Next button, raising the flag of the NextScreen on the root.
-engine::GameObject* NextButton(engine::GameObject& root, Vector2 at) {
-    auto* next = root.GetComponent<NextScreen>();
-    if (!next) next = root.AddComponent<NextScreen>();
-    RectTransform* rect = ui::Panel("NextButton", RectTransform::Of(&root), {120, 50}, at);
-    engine::Button* button = ui::Button(rect);
-    ui::Label(ui::Panel("Text", rect, {110, 40}), {.text = "Next"});
-    engine::Ref<NextScreen> flag(next);
-    button->onClick.AddListener(*next, [flag] {
-        if (flag) flag->OnNextClicked();
-    });
-    return rect->gameObject();
-}
 
 void BuildListScreen(engine::GameObject& root) {
     RectTransform* rect = RectTransform::Of(&root);
@@ -58,7 +42,7 @@ void BuildListScreen(engine::GameObject& root) {
         slot->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
         list->snapPoints.emplace_back(slot);
     }
-    list->nextButton = NextButton(root, {420, -330});
+    list->nextButton = ui::NextButton(root, {420, -330});
     list->nextButton->SetActive(false);
 }
 
@@ -70,32 +54,45 @@ void BuildWord(engine::GameObject& root) {
     ui::Label(ui::Panel("Text", rect, {140, 36}));
 }
 
-void BuildEntryField(engine::GameObject& root) {
+constexpr const char* kPrompt = "Click here to enter text.";
+
+// An entry field with a heading to its left. The plain field starts out with
+// the prompt as its text, which the level 5 page reads back as "nothing
+// typed"; the headed one shows the prompt only while it is empty.
+engine::InputField* EntryField(engine::GameObject& root) {
     RectTransform* rect = RectTransform::Of(&root);
     rect->SetSizeDelta({600, 34});
     root.AddComponent<engine::Image>();
     auto* field = root.AddComponent<engine::InputField>();
     field->SetTextComponent(ui::Label(ui::Panel("Text", rect, {590, 30})));
-    field->SetPlaceholder(
-        ui::Label(ui::Panel("Placeholder", rect, {590, 30}), {.text = "Click here to enter text"}));
+    field->SetPlaceholder(ui::Label(ui::Panel("Placeholder", rect, {590, 30}), {.text = kPrompt}));
     ui::Label(ui::Panel("Heading", rect, {300, 30}, {-460, 0}));
+    return field;
 }
 
-void BuildEnterText(engine::GameObject& root) {
+void BuildEnterText(engine::GameObject& root, const char* fieldTemplate) {
     RectTransform* rect = RectTransform::Of(&root);
     rect->SetSizeDelta({1024, 768});
     auto* dialog = root.AddComponent<EnterTextDialog>();
-    dialog->fieldPrefab = "UI/EnterTextField";
+    dialog->fieldPrefab = fieldTemplate;
     dialog->title = ui::Label(ui::Panel("Title", rect, {900, 80}, {0, 300}), {.fontSize = 22});
-    NextButton(root, {420, -330});
+    ui::NextButton(root, {420, -330});
 }
 
 const bool s_registered = [] {
     engine::Resources::RegisterTemplate("UI/ListScreen", BuildListScreen);
     engine::Resources::RegisterTemplate("UI/DragAndDrop", BuildWord);
-    engine::Resources::RegisterTemplate("UI/EnterTextField", BuildEntryField);
-    engine::Resources::RegisterTemplate("UI/EnterText", BuildEnterText);
-    engine::Resources::RegisterTemplate("UI/EnterTextWithHeadings", BuildEnterText);
+    engine::Resources::RegisterTemplate("UI/EnterTextField", [](engine::GameObject& root) {
+        EntryField(root)->SetText(kPrompt);
+    });
+    engine::Resources::RegisterTemplate("UI/EnterTextHeadingField",
+                                        [](engine::GameObject& root) { EntryField(root); });
+    engine::Resources::RegisterTemplate("UI/EnterText", [](engine::GameObject& root) {
+        BuildEnterText(root, "UI/EnterTextField");
+    });
+    engine::Resources::RegisterTemplate("UI/EnterTextWithHeadings", [](engine::GameObject& root) {
+        BuildEnterText(root, "UI/EnterTextHeadingField");
+    });
     return true;
 }();
 

@@ -4,10 +4,10 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
 #include "game/state/Global.h"
-#include "game/world/CameraMovement.h"
-#include "game/world/PlayerMovement.h"
+#include "game/state/Links.h"
 
 namespace {
 
@@ -18,9 +18,8 @@ engine::Animation* AnimationOf(const engine::GameObject* object) {
     return object ? object->GetComponent<engine::Animation>() : nullptr;
 }
 
-CameraMovement* MainCameraMovement() {
-    engine::GameObject* camera = engine::GameObject::Find("Main Camera");
-    return camera ? camera->GetComponent<CameraMovement>() : nullptr;
+CameraMovementLink* MainCameraMovement() {
+    return engine::FindOnObject<CameraMovementLink>("Main Camera", "CameraMovement");
 }
 
 }  // namespace
@@ -47,23 +46,26 @@ int AnimationClipCount(const engine::GameObject* object) {
 }
 
 void ReleaseCamera() {
-    if (CameraMovement* camera = MainCameraMovement()) camera->m_bCameraLookAt = false;
+    if (CameraMovementLink* camera = MainCameraMovement()) camera->SetCameraLookAt(false);
 }
 
 void ReleaseLevel3Camera(std::string_view currentScene, std::string_view tuiScene) {
-    CameraMovement* camera = MainCameraMovement();
-    if (!camera || !camera->m_bCameraLookAt) return;
+    CameraMovementLink* camera = MainCameraMovement();
+    if (!camera || !camera->CameraLookAt()) return;
     if (currentScene != "TerminateTalkScene" || tuiScene != "L3HopeScene2") return;
     engine::GameObject* player = Global::GetPlayer();
     if (!player) return;
+    const engine::GameObject* cameraObject = engine::GameObject::Find("Main Camera");
     const float distance =
-        glm::distance(camera->transform()->position(), player->transform()->position());
-    if (distance > 7.f) camera->m_bCameraLookAt = false;
+        glm::distance(cameraObject->transform()->position(), player->transform()->position());
+    if (distance > 7.f) camera->SetCameraLookAt(false);
 }
 
 void WalkPlayerTo(const engine::Vector3& position, const engine::Vector3& lookAt, bool turnFirst) {
     engine::GameObject* player = Global::GetPlayer();
-    PlayerMovement* movement = player ? player->GetComponent<PlayerMovement>() : nullptr;
+    auto* movement = player
+                         ? dynamic_cast<PlayerMovementLink*>(player->GetComponent("PlayerMovement"))
+                         : nullptr;
     if (!movement) return;
     if (turnFirst) {
         engine::Vector3 towards = position;

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/KeepFirst.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -257,14 +258,9 @@ void TalkScenes::CheckFontSize() {
 // ---- lifecycle --------------------------------------------------------------
 
 void TalkScenes::Awake() {
-    if (!instanceRef) {
-        instanceRef = this;
-        engine::DontDestroyOnLoad(gameObject());
+    if (engine::KeepFirst(instanceRef, *this)) {
         LoadLevelConversation(Global::CurrentLevelNumber());
         m_loadSceneData = GetComponent<LoadTalkSceneXMLData>();
-    } else if (instanceRef.Get() != this) {
-        // A second "GUI" in a newly loaded scene: the run keeps the first.
-        engine::Destroy(gameObject());
     }
     CheckFontSize();
 }

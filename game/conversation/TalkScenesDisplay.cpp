@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Statics.h"
 #include "engine/gui/Gui.h"
 #include "game/conversation/ConversationWorld.h"
 #include "game/conversation/LoadTalkSceneXMLData.h"
@@ -42,6 +43,8 @@ bool TakeArrow(std::string_view direction) {
 }
 
 }  // namespace
+
+ENGINE_STATICS_RESET(L4EnterTextsFields) { L4EnterTextsFields::m_bTriggered = false; }
 
 engine::Color TalkScenes::SwitchCharacterNameColor() {
     const std::string& speaker = Global::CurrentInteractNPC();

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/KeepFirst.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Text.h"
@@ -27,15 +28,7 @@ void Deactivate(engine::Component* box) {
 
 }  // namespace
 
-void TextDisplayCanvas::Awake() {
-    if (instance && instance.Get() != this) {
-        // A later copy in a newly loaded scene: the first one stays.
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    engine::DontDestroyOnLoad(gameObject());
-}
+void TextDisplayCanvas::Awake() { engine::KeepFirst(instance, *this); }
 
 bool TextDisplayCanvas::textShowing() const {
     return Shows(statementBox.Get()) || Shows(largeStatementBox.Get()) ||

@@ -5,10 +5,15 @@
 #include "engine/core/KeepFirst.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"
 
 ENGINE_REGISTER_COMPONENT(Analytics);
+ENGINE_STATICS_RESET(Analytics) {
+    Analytics::analyticsStarted = false;
+    Analytics::instance.Reset();
+}
 
 using engine::AnalyticsParameter;
 using engine::Log;
@@ -24,11 +29,6 @@ std::string Seconds(double seconds) {
 }
 
 }  // namespace
-
-ENGINE_STATICS_RESET(Analytics) {
-    Analytics::instance = nullptr;
-    Analytics::analyticsStarted = false;
-}
 
 void Analytics::Awake() {
     if (!engine::KeepFirst(instance, *this)) return;

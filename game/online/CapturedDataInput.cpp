@@ -3,8 +3,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeepFirst.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Statics.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/net/Http.h"
@@ -17,6 +19,11 @@
 #include "game/online/StoredSettingKeys.h"
 
 ENGINE_REGISTER_COMPONENT(CapturedDataInput);
+ENGINE_STATICS_RESET(CapturedDataInput) {
+    CapturedDataInput::settings = {};
+    CapturedDataInput::lastNotebookRead = CapturedDataInput::NotebookRead::NotRun;
+    CapturedDataInput::instanceRef.Reset();
+}
 
 using engine::Log;
 using engine::Prefs;
@@ -97,13 +104,7 @@ bool Contains(std::string_view text, std::string_view part) {
 using namespace captured_data_input;
 
 void CapturedDataInput::Awake() {
-    if (instanceRef && instanceRef.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instanceRef = this;
-    engine::DontDestroyOnLoad(gameObject());
-    LoadSettings();
+    if (engine::KeepFirst(instanceRef, *this)) LoadSettings();
 }
 
 void CapturedDataInput::LoadSettings() {

@@ -5,6 +5,7 @@
 
 #include "engine/clock/WallClock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/services/ServiceTask.h"
 #include "engine/services/Services.h"
 #include "game/state/MainThreadDispatcher.h"
@@ -18,6 +19,12 @@ std::string FormatTime(engine::WallTimePoint point) {
 }
 
 }  // namespace
+
+ENGINE_STATICS_RESET(RemoteConfigClient) {
+    RemoteConfigClient::instance().isInit = false;
+    RemoteConfigClient::instance().fetchCallback = nullptr;
+    RemoteConfigClient::isFatching = false;
+}
 
 RemoteConfigClient& RemoteConfigClient::instance() {
     static RemoteConfigClient client;

@@ -2,14 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeepFirst.h"
 
 ENGINE_REGISTER_COMPONENT(TokenHolderLegacy);
 
-void TokenHolderLegacy::Awake() {
-    if (instanceRef && instanceRef.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instanceRef = this;
-    engine::DontDestroyOnLoad(gameObject());
-}
+void TokenHolderLegacy::Awake() { engine::KeepFirst(instanceRef, *this); }

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/KeepFirst.h"
 #include "engine/render/Cursor.h"
 
 ENGINE_REGISTER_COMPONENT(MouseCursorChange);
@@ -18,12 +19,7 @@ engine::StepSequence SetCursorLater(MouseCursorChange& owner) {
 }  // namespace
 
 void MouseCursorChange::Awake() {
-    if (MouseCursorChange* live = instanceRef.Get(); live && live != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instanceRef = this;
-    engine::DontDestroyOnLoad(gameObject());
+    if (!engine::KeepFirst(instanceRef, *this)) return;
     StartSequence(SetCursorLater(*this));
 }
 

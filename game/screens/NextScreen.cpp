@@ -1,6 +1,8 @@
 #include "game/screens/NextScreen.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "game/state/Global.h"
 
 ENGINE_REGISTER_COMPONENT(NextScreen);
 
@@ -9,3 +11,13 @@ bool NextScreen::WasNextClicked() {
     nextClicked = false;
     return true;
 }
+
+namespace screens {
+
+bool NextRequested(engine::GameObject* screen) {
+    NextScreen* next = screen ? screen->GetComponent<NextScreen>() : nullptr;
+    if (next && next->WasNextClicked()) return true;
+    return Global::arrowKey == "right";
+}
+
+}  // namespace screens

@@ -6,6 +6,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class GameObject;
+}
+
 class NextScreen : public engine::Component {
 public:
     void OnNextClicked() { nextClicked = true; }
@@ -14,3 +18,12 @@ public:
 
     bool nextClicked = false;
 };
+
+namespace screens {
+
+// Next on a shown screen: its Next button (the flag is consumed) or the
+// one-frame key value "right" (left for the caller to clear). A screen that
+// has no NextScreen answers to the key alone.
+bool NextRequested(engine::GameObject* screen);
+
+}  // namespace screens

@@ -4,15 +4,18 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeepFirst.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Statics.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "game/state/FontSizeManager.h"
 #include "game/state/Links.h"
 
 ENGINE_REGISTER_COMPONENT(Global);
+ENGINE_STATICS_RESET(Global) { Global::StaticInit(); }
 
 namespace {
 
@@ -287,12 +290,7 @@ void Global::checkNPC() {
 }
 
 void Global::Awake() {
-    if (!instanceRef) {
-        instanceRef = this;
-        engine::DontDestroyOnLoad(gameObject());
-    } else if (instanceRef.Get() != this) {
-        engine::Destroy(gameObject());
-    }
+    engine::KeepFirst(instanceRef, *this);
     // A scene's own copy still refreshes these, even when it is the one going.
     playerCheck();
     const float w = float(engine::Screen::width());

@@ -3,18 +3,14 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/KeepFirst.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 
 ENGINE_REGISTER_COMPONENT(IngameMusicSwitch);
 
 void IngameMusicSwitch::Awake() {
-    if (IngameMusicSwitch* live = instanceRef.Get(); live && live != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instanceRef = this;
-    engine::DontDestroyOnLoad(gameObject());
+    if (!engine::KeepFirst(instanceRef, *this)) return;
     m_gameMusicAs = GetComponent<engine::AudioSource>();
 }
 

@@ -34,6 +34,7 @@ public:
     virtual void SetCameraTo(const engine::Vector3& target, const engine::Vector3& position) = 0;
     // CameraMovement.m_bCameraLookAt: false hands the camera back to the player.
     virtual void SetCameraLookAt(bool lookAt) = 0;
+    virtual bool CameraLookAt() const = 0;
 };
 
 // Implemented by PlayerMovement, the controller on the player body ("Boy" or
@@ -42,6 +43,9 @@ class PlayerMovementLink {
 public:
     virtual ~PlayerMovementLink() = default;
     virtual void SetMovement(bool canMove, const std::string& callerTag) = 0;
+    // A scripted walk to `position`, facing `lookAt` on arrival; the player
+    // stays frozen there.
+    virtual void MoveToPosition(engine::Vector3 position, engine::Vector3 lookAt) = 0;
 };
 
 // Implemented by TerminateCassFiremanScene on "L2GUI", the level 2 walk to

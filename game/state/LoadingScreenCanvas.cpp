@@ -2,18 +2,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeepFirst.h"
 #include "game/state/LoadingScreen.h"
 
 ENGINE_REGISTER_COMPONENT(LoadingScreenCanvas);
 
-void LoadingScreenCanvas::Awake() {
-    if (_instance && _instance.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    engine::DontDestroyOnLoad(gameObject());
-}
+void LoadingScreenCanvas::Awake() { engine::KeepFirst(_instance, *this); }
 
 void LoadingScreenCanvas::Show() {
     if (loadingScreen) loadingScreen->gameObject()->SetActive(true);

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/net/Reachability.h"
 #include "game/online/CapturedDataInput.h"
@@ -14,6 +15,11 @@
 #include "game/state/LoadingScreenCanvas.h"
 
 ENGINE_REGISTER_COMPONENT(LogoBackgroundScreen);
+ENGINE_STATICS_RESET(LogoBackgroundScreen) {
+    LogoBackgroundScreen::levelSelectOverride = -1;
+    LogoBackgroundScreen::m_levelOverride = false;
+    LogoBackgroundScreen::m_savePointOverride.clear();
+}
 
 using engine::Log;
 

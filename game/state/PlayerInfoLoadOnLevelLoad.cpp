@@ -1,6 +1,7 @@
 #include "game/state/PlayerInfoLoadOnLevelLoad.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/KeepFirst.h"
 #include "engine/core/Log.h"
@@ -84,7 +85,7 @@ void PlayerInfoLoadOnLevelLoad::OnSceneLoaded(const std::string& sceneName) {
                 instance = holder->GetComponent<CapturedDataInput>();
         }
         if (CapturedDataInput* client = instance.Get()) {
-            StartSequence(client->ReadUserLevelDataFromServer_NewJsonSchema(
+            m_lookRead = StartSequence(client->ReadUserLevelDataFromServer_NewJsonSchema(
                 Global::CurrentLevelNumber(), !engine::Reachability::IsReachable()));
             m_bRetrievingLevelData = true;
         }
@@ -102,9 +103,9 @@ void PlayerInfoLoadOnLevelLoad::OnSceneLoaded(const std::string& sceneName) {
 void PlayerInfoLoadOnLevelLoad::Update() {
     const std::string scene = ActiveSceneName();
     if (scene == "GuideScene" || scene == "LevelSelection") return;
-    const CapturedDataInput* client = instance.Get();
-    const bool readDone = client && client->m_LevelDataGetRetriever &&
-                          client->m_LevelDataGetRetriever->isDone();
+    // The read has ended once its sequence has put the look into Global; its
+    // request turns done a step earlier, with the old look still there.
+    const bool readDone = !engine::Engine::Current().IsSequenceRunning(m_lookRead);
     // Offline nothing is cached: the stored look is applied again every frame.
     if (!engine::Reachability::IsReachable() ||
         (m_bRetrievingLevelData && !m_bLoadDataOnce && readDone)) {

@@ -34,4 +34,5 @@ protected:
 private:
     void OnSceneLoaded(const std::string& sceneName);
     int m_sceneLoadedId = 0;
+    engine::SequenceHandle m_lookRead{};
 };

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -34,6 +35,12 @@ bool IsPlayingClip(const engine::AudioSource& source,
 }
 
 }  // namespace
+
+ENGINE_STATICS_RESET(SoundPlayer) {
+    SoundPlayer::m_acSoundClips.clear();
+    SoundPlayer::instance.Reset();
+    SoundPlayer::loopPlayer.Reset();
+}
 
 engine::GameObject* SoundPlayer::GetController() {
     return SourceObject(instance, "SoundObject");

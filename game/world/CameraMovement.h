@@ -38,6 +38,7 @@ public:
 
     void SetPlayerTransform(engine::Transform* player) override;
     void SetCameraLookAt(bool lookAt) override { m_bCameraLookAt = lookAt; }
+    bool CameraLookAt() const override { return m_bCameraLookAt; }
 
 protected:
     void OnEnable() override;

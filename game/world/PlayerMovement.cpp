@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -26,6 +27,10 @@
 #include "game/world/WorldLookup.h"
 
 ENGINE_REGISTER_COMPONENT(PlayerMovement);
+ENGINE_STATICS_RESET(PlayerMovement) {
+    PlayerMovement::allMats.clear();
+    PlayerMovement::bagGlowMat.Reset();
+}
 
 namespace {
 

@@ -111,7 +111,7 @@ public:
     bool GetMovement() const;
 
     // ---- scripted walks ----
-    void MoveToPosition(engine::Vector3 Position, engine::Vector3 LookAtPos);
+    void MoveToPosition(engine::Vector3 Position, engine::Vector3 LookAtPos) override;
     void MoveToPosition(engine::Vector3 Position, engine::Vector3 TargetNPCPos,
                         const std::string& NameOfNPC);
     // Writing false stops a walk where the player stands, still frozen.

@@ -111,7 +111,6 @@ protected:
 
 TEST_F(StartupTest, LoginReachesTheGuideAndASecondStartUsesTheStoredState) {
     Configure(true);
-    Global::StaticInit();
     StartGame();
 
     auto* user = Find<engine::InputField>("UserName");
@@ -146,7 +145,6 @@ TEST_F(StartupTest, LoginReachesTheGuideAndASecondStartUsesTheStoredState) {
     // the login press lets the player in on the stored avatar, and the sync
     // reads the stored copies.
     const std::size_t requests = server.received().size();
-    Global::StaticInit();
     RestartEngine();
     Configure(true);
     StartGame();

@@ -1,8 +1,10 @@
 #include "support/EngineFixture.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <random>
-#include <unistd.h>
+
+#include "engine/core/Statics.h"
 
 namespace testing_support {
 
@@ -20,11 +22,19 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(m_path, ec);
 }
 
-EngineTest::EngineTest() { m_engine = std::make_unique<engine::Engine>(MakeConfig()); }
+EngineTest::EngineTest() {
+    m_engine = std::make_unique<engine::Engine>(MakeConfig());
+    // Every test starts from a fresh process state, as if started alone.
+    engine::Statics::ResetAll();
+}
 
-EngineTest::~EngineTest() { m_engine.reset(); }
+EngineTest::~EngineTest() {
+    m_engine.reset();
+}
 
-void EngineTest::TearDown() { m_engine.reset(); }
+void EngineTest::TearDown() {
+    m_engine.reset();
+}
 
 engine::EngineConfig EngineTest::MakeConfig() {
     engine::EngineConfig config;
@@ -35,6 +45,7 @@ engine::EngineConfig EngineTest::MakeConfig() {
 void EngineTest::RestartEngine() {
     m_engine.reset();
     m_engine = std::make_unique<engine::Engine>(MakeConfig());
+    engine::Statics::ResetAll();
 }
 
 }  // namespace testing_support

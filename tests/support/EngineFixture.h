@@ -1,5 +1,6 @@
 #pragma once
-// A fresh engine per test, with its own data folder, and a log capture.
+// A fresh engine per test, with its own data folder, and a log capture. The
+// statics of the game go back to their defaults (engine::Statics) first.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,8 @@ protected:
     // The engine goes down here, while the derived fixture's members still live.
     void TearDown() override;
 
-    // Makes a new engine on the same data folder (a "restart").
+    // Makes a new engine on the same data folder, with the statics back at
+    // their defaults (a "restart" of the app).
     void RestartEngine();
     virtual engine::EngineConfig MakeConfig();
 

@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "game/conversation/HandBack.h"
 #include "game/conversation/TextDisplayCanvas.h"
+#include "game/exercises/ExerciseNext.h"
 #include "game/screens/CommonListCode.h"
 #include "game/screens/DragObject.h"
 #include "game/screens/ListScreen.h"
-#include "game/screens/NextScreen.h"
 #include "game/state/Global.h"
 
 namespace {
@@ -103,8 +103,7 @@ void WordListExercise::TakeNext(ListScreen& list) {
                            : list.bReadyToContinue;
     // Readiness first: while nothing is placed the Next flag stays unread.
     if (!ready) return;
-    auto* next = menu->GetComponent<NextScreen>();
-    if (!(next && next->WasNextClicked()) && Global::arrowKey != "right") return;
+    if (!game::NextTaken(menu.Get())) return;
 
     game::HandBackToConversation(*this, {.next = m_row.nextScene, .screen = menu.Get()});
 }

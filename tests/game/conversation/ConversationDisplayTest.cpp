@@ -17,31 +17,12 @@
 #include "game/conversation/Links.h"
 #include "game/state/Links.h"
 #include "game/world/CameraMovement.h"
+#include "tests/game/state/SceneFixture.h"
 
 namespace {
 
-class TerminateTalkScene : public engine::Component {
-public:
-    int enables = 0;
-
-protected:
-    void OnEnable() override { ++enables; }
-};
-
-// The follow camera, recording the views it is sent to.
-class CameraMovement : public engine::Component, public CameraMovementLink {
-public:
-    std::vector<engine::Vector3> views;
-    bool lookAt = false;
-    void SetPlayerTransform(engine::Transform*) override {}
-    void SnapBackToPlayer() override {}
-    void SnapCameraTo(const engine::Vector3&, const engine::Vector3&) override {}
-    void SetCameraTo(const engine::Vector3&, const engine::Vector3& position) override {
-        views.push_back(position);
-        lookAt = true;
-    }
-    void SetCameraLookAt(bool value) override { lookAt = value; }
-};
+using stand_in::CameraMovement;
+using stand_in::TerminateTalkScene;
 
 const std::string k99 = std::string(98, 'x') + "\xC3\xA9";  // 99 characters, 100 bytes
 const std::string k100 = std::string(100, 'y');

@@ -23,7 +23,6 @@
 class ConversationTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        Global::StaticInit();
         engine::Resources::Instantiate("DynamicUI/DialogueCanvas");
         canvas = TextDisplayCanvas::instance.Get();
         ASSERT_NE(canvas, nullptr);

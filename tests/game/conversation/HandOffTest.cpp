@@ -83,7 +83,6 @@ const char* kLinks = R"(<t>
 class HandOffTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        Global::StaticInit();
         gui = engine::GameObject::Create("GUI");
         reader = gui->AddComponent<LoadTalkSceneXMLData>();
         runner = gui->AddComponent<TalkScenes>();

@@ -17,7 +17,6 @@ namespace {
 class TalkSceneReaderTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        Global::StaticInit();
         reader = engine::GameObject::Create("GUI")->AddComponent<LoadTalkSceneXMLData>();
     }
 

@@ -10,16 +10,8 @@
 #include "engine/net/ScriptedTransport.h"
 #include "game/conversation/Links.h"
 #include "game/online/CapturedDataInput.h"
+#include "game/screens/ResultBarchart.h"
 #include "game/state/MainThreadDispatcher.h"
-
-// Stand-in for the questionnaire chart: keeps the total it saw when enabled.
-class ResultBarchart : public engine::Component, public ResultBarchartFields {
-public:
-    int totalWhenEnabled = -1;
-
-protected:
-    void OnEnable() override { totalWhenEnabled = severityScore; }
-};
 
 namespace {
 
@@ -73,7 +65,6 @@ protected:
         script->Reply("GET", "https://research.test/*participantStatus*",
                       {.body = R"({"trialStatusPairs":[{"trialId":"T1"}]})"});
         script->Reply("POST", "https://research.test/*", {.body = "ok"});
-        CapturedDataInput::settings = {};
         CapturedDataInput::settings.vidiveAPI = "https://research.test/v1/{0}";
         CapturedDataInput::settings.authServiceBaseAddress = "https://auth.test";
 
@@ -135,7 +126,7 @@ TEST_F(QuestionnaireTest, NineAnswersAreScoredTotalledAndSent) {
 
         EXPECT_EQ(runner->m_PHQAAnswers, (std::vector<int>{1, 0, 3, 2, 0, 0, 1, 2, 3}));
         EXPECT_EQ(runner->m_PHQAAnswerIndex, 9);
-        EXPECT_EQ(chart->totalWhenEnabled, 12) << "the chart sees the new total when enabled";
+        EXPECT_EQ(Global::userFeedBackScore[0], 12) << "the chart stores the new total when enabled";
         EXPECT_EQ(chart->questionCount, 9);
         const auto events = script->SentTo("POST", kEvent);
         ASSERT_EQ(events.size(), 1u);
@@ -201,6 +192,7 @@ TEST_F(QuestionnaireTest, EmptyAnswersCannotBeTypedAndTheNinthRemembersItsScore)
 TEST_F(QuestionnaireTest, AnAnswerBeyondTheNinthIsNotRecorded) {
     for (int i = 0; i < 9; ++i) Answer("B");
     ASSERT_EQ(runner->m_PHQAAnswerIndex, 9);
+    chart->SetEnabled(false);  // the chart's own Next is not what this is about
     runner->SetEnabled(true);
     runner->SetCurrentDialogue("GuideScene4_10");
     Step(2);

@@ -8,10 +8,11 @@
 #include "engine/ui/Button.h"
 #include "game/world/CameraMovement.h"
 #include "game/world/PlayerMovement.h"
+#include "tests/game/state/SceneFixture.h"
 
 namespace {
 
-class TerminateTalkScene : public engine::Component {};
+using stand_in::TerminateTalkScene;
 
 const char* kScenes = R"(<t>
   <scene><sceneName>Plain</sceneName><PersonName>Cass</PersonName><QuestionType>Statement</QuestionType>

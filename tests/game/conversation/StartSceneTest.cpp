@@ -24,7 +24,6 @@ protected:
 
     void Fresh() {
         RestartEngine();
-        Global::StaticInit();
         gui = engine::GameObject::Create("GUI");
         gui->SetActive(false);
         gui->AddComponent<LoadTalkSceneXMLData>();

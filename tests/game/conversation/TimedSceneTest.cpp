@@ -9,22 +9,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "game/state/Links.h"
+#include "tests/game/state/SceneFixture.h"
 
 namespace {
 
-class TerminateTalkScene : public engine::Component {
-public:
-    int enables = 0;
-
-protected:
-    void OnEnable() override { ++enables; }
-};
-
-class TerminateCassFiremanScene : public engine::Component, public FirePersonSceneLink {
-public:
-    bool finished = false;
-    void SetFirePersonConversationFinished(bool value) override { finished = value; }
-};
+using stand_in::TerminateCassFiremanScene;
+using stand_in::TerminateTalkScene;
 
 class CharacterInteraction : public engine::Component {};
 
@@ -123,7 +113,7 @@ TEST_F(TimedSceneTest, CassAndTheFirePersonTakeTurns) {
     SecondsShown();
     EXPECT_EQ(runner->GetCurrentScene(), "L2CassScene9");
     EXPECT_EQ(Global::CurrentInteractNPC(), "Cass");
-    EXPECT_TRUE(handler->finished);
+    EXPECT_TRUE(handler->m_firePersonConversationFinished);
     EXPECT_EQ(Global::m_pickNPCName, "Cass");
     EXPECT_EQ(Global::m_PickAniName, "take");
 }

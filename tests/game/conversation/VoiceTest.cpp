@@ -11,17 +11,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "game/state/Links.h"
+#include "tests/game/state/SceneFixture.h"
 
 namespace {
 
-// The player controller, recording the freeze switch.
-class PlayerMovement : public engine::Component, public PlayerMovementLink {
-public:
-    int frozen = 0;
-    void SetMovement(bool canMove, const std::string& tag) override {
-        if (!canMove && tag == "TalkScenes") ++frozen;
-    }
-};
+using stand_in::PlayerMovement;
 
 std::string Spoken(const char* name, const char* clip, const char* next) {
     return std::string("<scene><sceneName>") + name +
@@ -135,7 +129,7 @@ TEST_F(VoiceTest, FireSpiritHoldsThePlayerEveryFrame) {
     auto* movement = player->AddComponent<PlayerMovement>();
     Begin(3, "FirespiritA", "V1");
     Step(5);
-    EXPECT_EQ(movement->frozen, 5);
+    EXPECT_EQ(movement->Count("freeze:TalkScenes"), 5);
 }
 
 TEST_F(VoiceTest, DisablingTheRunnerLetsTheClipPlayOn) {

@@ -25,7 +25,6 @@ class ErrorHandlerTest : public OnlineTest {
 protected:
     void SetUp() override {
         OnlineTest::SetUp();
-        ErrorHandler::LogInProgress = false;
         remote = std::make_shared<engine::FakeRemoteConfig>();
         engine().GetModule<engine::ServicesModule>().SetRemoteConfig(remote);
         database = std::make_shared<engine::FakeRealtimeDatabase>();

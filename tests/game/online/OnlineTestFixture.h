@@ -36,8 +36,6 @@ inline constexpr const char* kFailedFile = "failedRequests.txt";
 class OnlineTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        Global::StaticInit();
-        CapturedDataInput::settings = {};
         CapturedDataInput::settings.productWebServiceBaseAddress = "https://product.test";
         CapturedDataInput::settings.testServerBaseAddress = "https://test.product.test";
         CapturedDataInput::settings.contentDeliveryBaseAddress = "https://cdn.product.test";
@@ -45,10 +43,6 @@ protected:
         CapturedDataInput::settings.VIDIVE_API_KEY = "0a1b2c3d-0000-1111-2222-333344445555";
         CapturedDataInput::settings.authServiceBaseAddress = "https://auth.test";
         CapturedDataInput::settings.AUTH_SERVICE_API_KEY = "AIzaTESTKEY000000000000000000000000000";
-        CapturedDataInput::lastNotebookRead = CapturedDataInput::NotebookRead::NotRun;
-        Analytics::analyticsStarted = false;
-        LogoBackgroundScreen::levelSelectOverride = -1;
-
         analytics = std::make_shared<engine::FakeAnalytics>();
         engine().GetModule<engine::ServicesModule>().SetAnalytics(analytics);
         script = std::make_shared<engine::ScriptedTransport>();
@@ -68,12 +62,6 @@ protected:
         client->m_sDynamicURL = kService;
         client->m_sGameLoginToken = kToken;
         client->m_sGameDynamicToken = kToken;
-    }
-
-    void TearDown() override {
-        Analytics::analyticsStarted = false;
-        LogoBackgroundScreen::levelSelectOverride = -1;
-        testing_support::EngineTest::TearDown();
     }
 
     // The keep-first analytics object, as the start-up scene has it; until

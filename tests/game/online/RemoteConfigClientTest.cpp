@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Statics.h"
 #include "engine/services/ServiceFakes.h"
 #include "engine/services/Services.h"
 #include "game/state/MainThreadDispatcher.h"
@@ -25,11 +26,9 @@ struct Result {
 
 class RemoteConfigClientTest : public testing_support::EngineTest {
 protected:
+    // Also run again by a table's case, to start it afresh.
     void SetUp() override {
-        RemoteConfigClient& client = RemoteConfigClient::instance();
-        client.isInit = false;
-        client.fetchCallback = nullptr;
-        RemoteConfigClient::isFatching = false;
+        engine::Statics::ResetAll();
         fake = std::make_shared<FakeRemoteConfig>();
         engine().GetModule<engine::ServicesModule>().SetRemoteConfig(fake);
     }

@@ -75,7 +75,7 @@ TEST_F(EnterTextDialogTest, TheFirstHeadingLabelsTheTopField) {
 }
 
 TEST_F(EnterTextDialogTest, ReadsTheTypedTextOfEachFieldAndNothingBeyond) {
-    EnterTextDialog* d = Open("EnterText");
+    EnterTextDialog* d = Open();
     d->CreateFields(3);
     Type(d, 0, "lowest");
     Type(d, 2, "top");

@@ -23,7 +23,6 @@ engine::GuiSkinPtr MakeSkin() {
 
 class FontSizeManagerTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override { Global::StaticInit(); }
 };
 
 TEST_F(FontSizeManagerTest, ScalesTheTableWithHalvesToEven) {

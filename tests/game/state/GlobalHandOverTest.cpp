@@ -12,32 +12,9 @@
 
 namespace {
 
-// Stand-ins for the components of later subsystems, under their real names.
-class PlayerMovement : public engine::Component, public PlayerMovementLink {
-public:
-    void SetMovement(bool canMove, const std::string& tag) override {
-        calls.push_back((canMove ? "free:" : "freeze:") + tag);
-    }
-    std::vector<std::string> calls;
-};
-
-class CameraMovement : public engine::Component, public CameraMovementLink {
-public:
-    void SetPlayerTransform(engine::Transform*) override {}
-    void SnapBackToPlayer() override {}
-    void SnapCameraTo(const engine::Vector3&, const engine::Vector3&) override {}
-    void SetCameraTo(const engine::Vector3&, const engine::Vector3&) override {}
-    void SetCameraLookAt(bool lookAt) override { m_bCameraLookAt = lookAt; }
-    bool m_bCameraLookAt = true;
-};
-
-class TerminateCassFiremanScene : public engine::Component, public FirePersonSceneLink {
-public:
-    void SetFirePersonConversationFinished(bool finished) override {
-        m_firePersonConversationFinished = finished;
-    }
-    bool m_firePersonConversationFinished = false;
-};
+using stand_in::CameraMovement;
+using stand_in::PlayerMovement;
+using stand_in::TerminateCassFiremanScene;
 
 class GetGem : public engine::Component {};
 
@@ -53,7 +30,6 @@ engine::GameObject* Character(const std::string& name, engine::Vector3 at, const
 class GlobalHandOverTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        Global::StaticInit();
         scenes.Load("Level2_Ice", [this] {
             engine::GameObject::Create("Global")->AddComponent<Global>();
             Character("Fireman", {10, 0, 5}, "give");

@@ -30,7 +30,6 @@ protected:
 class GlobalInputTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        Global::StaticInit();
         scenes.Load("GuideScene", [this] {
             // The screen is made before Global, so it would run first by creation order.
             screen = engine::GameObject::Create("Screen")->AddComponent<ReadingScreen>();

@@ -9,36 +9,13 @@
 
 namespace {
 
-// Stand-in for the follow camera of the player subsystem: records what the
-// queries hand it.
-class CameraMovement : public engine::Component, public CameraMovementLink {
-public:
-    void SetPlayerTransform(engine::Transform* player) override { PlayerTransform = player; }
-    void SnapBackToPlayer() override { calls.push_back("snapBack"); }
-    void SnapCameraTo(const engine::Vector3& t, const engine::Vector3& p) override {
-        calls.push_back("snap");
-        target = t;
-        position = p;
-    }
-    void SetCameraTo(const engine::Vector3& t, const engine::Vector3& p) override {
-        calls.push_back("fly");
-        target = t;
-        position = p;
-    }
-    void SetCameraLookAt(bool lookAt) override { m_bCameraLookAt = lookAt; }
-
-    engine::Transform* PlayerTransform = nullptr;
-    bool m_bCameraLookAt = true;
-    std::vector<std::string> calls;
-    engine::Vector3 target{-1}, position{-1};
-};
+using stand_in::CameraMovement;
 
 // Stand-in for the staff fireball of the player subsystem.
 class PlayerEffect : public engine::Component {};
 
 class GlobalSceneQueriesTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override { Global::StaticInit(); }
 
     // A level scene: its root with named markers, the two bodies and the camera.
     void LoadLevel(const std::string& scene, const std::string& root,

@@ -13,11 +13,6 @@ namespace {
 
 class GlobalTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override { Global::StaticInit(); }
-    void TearDown() override {
-        EngineTest::TearDown();
-        StateHooks::resetReleaseGemBagOff = nullptr;
-    }
     state_tests::TestScenes scenes;
 };
 
@@ -207,7 +202,6 @@ TEST_F(GlobalTest, CheckNpcLogsThePartnerAndTheEndHandlersObject) {
     Global::checkNPC();
     EXPECT_TRUE(m_log.Contains("CurrentInteractNPC: Hope"));
     EXPECT_TRUE(m_log.Contains("interact Object: Cass"));
-    StateHooks::terminateTalkSceneInteractObject = nullptr;
 }
 
 }  // namespace

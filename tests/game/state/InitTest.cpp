@@ -17,10 +17,6 @@ namespace {
 class InitTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        Global::StaticInit();
-        RemoteConfigClient::instance().isInit = false;
-        RemoteConfigClient::instance().fetchCallback = nullptr;
-        RemoteConfigClient::isFatching = false;
         fake = std::make_shared<engine::FakeRemoteConfig>();
         engine().GetModule<engine::ServicesModule>().SetRemoteConfig(fake);
     }

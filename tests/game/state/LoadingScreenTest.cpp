@@ -33,8 +33,6 @@ constexpr int kFps = 60;
 class LoadingScreenTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        Global::StaticInit();
-        LogoBackgroundScreen::levelSelectOverride = -1;
         script = std::make_shared<engine::ScriptedTransport>();
         engine().GetModule<engine::HttpModule>().SetTransport(script);
         engine().GetModule<engine::ReachabilityModule>().SetOverride(

@@ -20,7 +20,6 @@ namespace {
 
 class SceneHelpersTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override { Global::StaticInit(); }
     std::string Scene() { return engine::SceneManager::GetActiveScene().name; }
     state_tests::TestScenes scenes;
 };

@@ -20,7 +20,6 @@ using engine::AudioEvent;
 class SoundTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        SoundPlayer::m_acSoundClips.clear();
         for (const char* name : {"sfx-pop", "sfx-gemcollect", "walk", "run"}) {
             engine::AudioClip::Register(std::string("AudioSounds/Sounds/") + name, 2.f);
         }

@@ -39,10 +39,6 @@ std::string Progress(int level, const char* savePoint) {
 class StartupSyncTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        Global::StaticInit();
-        LogoBackgroundScreen::levelSelectOverride = -1;
-        LogoBackgroundScreen::m_levelOverride = false;
-        CapturedDataInput::settings = {};
         CapturedDataInput::settings.productWebServiceBaseAddress = server.Url("");
         CapturedDataInput::settings.testServerBaseAddress = server.Url("/test");
         CapturedDataInput::settings.contentDeliveryBaseAddress = server.Url("/cdn");

@@ -36,7 +36,6 @@ constexpr float kFrame = 0.02f;
 class CameraMovementTest : public testing_support::EngineTest {
 protected:
     CameraMovementTest() {
-        Global::StaticInit();
         engine().SetFrameTime(kFrame);
         player = GameObject::Create("Boy");
         GameObject::Create("HeadTarget", player->transform())

@@ -21,16 +21,16 @@
 #include "game/world/ChestInteraction.h"
 #include "game/world/PlayerMovement.h"
 #include "support/EngineFixture.h"
+#include "tests/game/state/SceneFixture.h"
 
 namespace {
 
-class TerminateTalkScene : public engine::Component {};
+using stand_in::TerminateTalkScene;
 class OpenChest : public engine::Component {};
 
 class CharacterInteractionTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        Global::StaticInit();
         // The player walks only under the dialogue canvas, as in every level.
         engine::Resources::Instantiate("DynamicUI/DialogueCanvas");
         gui = engine::GameObject::Create("GUI");

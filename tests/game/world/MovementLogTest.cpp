@@ -16,7 +16,6 @@ namespace {
 class MovementLogTest : public testing_support::EngineTest {
 protected:
     MovementLogTest() {
-        Global::StaticInit();
         // What every scene's Global wake leaves: ten empty entries.
         Global::debugControls = std::vector<std::string>(10);
         movement = engine::GameObject::Create("Boy")->AddComponent<PlayerMovement>();

@@ -28,9 +28,6 @@ constexpr float kStep = 0.02f;
 class WorldLevelTest : public testing_support::EngineTest {
 protected:
     WorldLevelTest() {
-        Global::StaticInit();
-        PlayerMovement::allMats.clear();
-        WorldHooks::releaseGemBagOff = nullptr;
         engine().SetFrameTime(kStep);
         engine::Time::SetFixedDeltaTime(kStep);
     }

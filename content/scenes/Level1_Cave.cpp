@@ -1,0 +1,35 @@
+// The level 1 cave. So far it holds what the run's state needs of it: the
+// level root "Level1", the level-start save, the mid-level save trigger
+// "saveTrigger" at the chest, the saving icon and the player's bodies. The
+// cave itself, its characters and its scripts join it as they are made.
+
+#include "content/scenes/LevelBasics.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Collider.h"
+#include "game/state/levelSaveTrigger.h"
+
+namespace {
+
+using engine::GameObject;
+
+void BuildCave() {
+    GameObject* root = GameObject::Create("Level1");
+    GameObject* trigger = GameObject::Create("saveTrigger", root->transform());
+    trigger->transform()->SetPosition({0, 1, 30});
+    auto* volume = trigger->AddComponent<engine::BoxCollider>();
+    volume->SetSize({4, 3, 2});
+    volume->SetTrigger(true);
+    trigger->AddComponent<levelSaveTrigger>();
+
+    MakeLevelServices(true);
+
+    MakePlayerBodies({0, 0, 0});
+}
+
+const bool s_registered = [] {
+    engine::SceneRegistry::Register("Level1_Cave", BuildCave);
+    return true;
+}();
+
+}  // namespace

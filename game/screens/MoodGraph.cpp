@@ -1,0 +1,5 @@
+#include "game/screens/MoodGraph.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(MoodGraph);
