@@ -24,11 +24,14 @@ CapturedDataInput* FindClient() {
 
 }  // namespace
 
-void ErrorHandler::Start() {
+// Settled before the first enabling, so that a later scene's copy, which
+// leaves at the end of its first frame, never listens beside the kept one.
+void ErrorHandler::Awake() {
     engine::KeepFirst(instance, *this);
 }
 
 void ErrorHandler::OnEnable() {
+    if (instance.Get() != this) return;
     ReportException = RemoteConfigClient::ReportException();
     ReportError = RemoteConfigClient::ReportError();
     ReportAssert = RemoteConfigClient::ReportAssert();

@@ -30,7 +30,7 @@ public:
     engine::Ref<CapturedDataInput> capturedDataInput;
 
 protected:
-    void Start() override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

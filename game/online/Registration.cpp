@@ -292,11 +292,17 @@ engine::StepSequence Registration::ValidateandSend() {
         ShowToast(problem);
         bSubmit = false;
     } else if (CapturedDataInput* client = instance.Get()) {
-        if (!finished(client)) co_await client->RegisterProcess_NewJsonSchema(GetString());
+        // Named, not temporaries of the co_await: the compiler would end
+        // them twice.
+        if (!finished(client)) {
+            engine::StepSequence send = client->RegisterProcess_NewJsonSchema(GetString());
+            co_await std::move(send);
+        }
         if (!self) co_return;
         bSubmit = false;
-        co_await engine::WaitUntil(
+        engine::WaitAwaiter reply = engine::WaitUntil(
             [self, finished] { return !self || !self->instance || finished(self->instance.Get()); });
+        co_await reply;
         if (!self) co_return;
     } else {
         Log::Error("<REGISTER_Error>: no web-service client to register with");

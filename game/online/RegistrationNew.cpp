@@ -278,13 +278,16 @@ engine::StepSequence RegistrationNew::ValidateandSend() {
     };
     // A finished request left from an earlier success is judged again
     // without sending.
+    // Named, not temporaries of the co_await: the compiler would end them twice.
     if (!finished(client->m_ProcessRegistrationAPIDrupal)) {
-        co_await client->RegisterProcess_NewJsonSchema(GetString());
+        engine::StepSequence send = client->RegisterProcess_NewJsonSchema(GetString());
+        co_await std::move(send);
     }
-    co_await engine::WaitUntil([self, finished] {
+    engine::WaitAwaiter reply = engine::WaitUntil([self, finished] {
         return !self || !self->instance ||
                finished(self->instance->m_ProcessRegistrationAPIDrupal);
     });
+    co_await reply;
     if (!self) co_return;
     client = instance.Get();
     if (!client) {

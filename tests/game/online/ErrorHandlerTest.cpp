@@ -158,10 +158,13 @@ TEST_F(ErrorHandlerTest, LocalTimeCarriesItsOffset) {
 
 TEST_F(ErrorHandlerTest, SwitchesAreReadWhenEnabledAndOneHandlerServes) {
     ErrorHandler* handler = StartHandler();
-    // A later scene's copy leaves; entries still go up once.
-    engine::GameObject::Create("ErrorHandler")->AddComponent<ErrorHandler>();
-    Step(2);
     SwitchOn({"ReportError"});
+    // A later scene's copy leaves; entries still go up once, even in the
+    // frame it came in.
+    engine::GameObject::Create("ErrorHandler")->AddComponent<ErrorHandler>();
+    Log::Error("while the copy is leaving");
+    EXPECT_TRUE(UploadsOf("while the copy is leaving").empty()) << "the kept one read its switches before";
+    Step(2);
     Log::Error("before the next enabling");
     EXPECT_TRUE(UploadsOf("before the next enabling").empty());
     handler->SetEnabled(false);
