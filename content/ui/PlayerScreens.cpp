@@ -197,10 +197,13 @@ engine::Toggle* LabelledToggle(const std::string& name, RectTransform* parent,
     return toggle;
 }
 
-engine::GameObject* BuildSettingsPanel(engine::GameObject* gui) {
-    RectTransform* canvas = RootCanvas("SettingsPanel", 20);
-    auto* settings = canvas->gameObject()->AddComponent<SettingsCanvas>();
-    settings->GUI = gui;
+// The settings panel, a template so that every scene's head-up button can
+// have one; the scene sets its GUI and keeps it hidden until the button.
+void BuildSettingsPanel(engine::GameObject& root) {
+    RectTransform* canvas = RectTransform::Of(&root);
+    canvas->SetSizeDelta({ui::kDesignWidth, ui::kDesignHeight});
+    root.AddComponent<engine::Canvas>()->SetSortingOrder(20);
+    auto* settings = root.AddComponent<SettingsCanvas>();
     settings->background = Picture(ui::Stretch(ui::Panel("Background", canvas, {0, 0})));
     settings->background->SetColor(Color(0, 0, 0, 0));
     RectTransform* panel = ui::Panel("Panel", canvas, {700, 560});
@@ -236,8 +239,6 @@ engine::GameObject* BuildSettingsPanel(engine::GameObject* gui) {
     OnClick(CaptionButton("Close", panel, {120, 50}, {280, 240}, "Close"), *settings, [self] {
         if (self) self->Close();
     });
-    canvas->gameObject()->SetActive(false);
-    return canvas->gameObject();
 }
 
 void BuildHeadUp(engine::GameObject* gui) {
@@ -247,7 +248,11 @@ void BuildHeadUp(engine::GameObject* gui) {
     if (auto* loading = engine::FindOnObject<LoadingScreen>("LoadingScreen"))
         loading->settings = settings;
 
-    engine::Ref<engine::GameObject> settingsPanel = BuildSettingsPanel(gui);
+    engine::Ref<engine::GameObject> settingsPanel = engine::Resources::Instantiate("UI/SettingsPanel");
+    if (settingsPanel) {
+        settingsPanel->GetComponent<SettingsCanvas>()->GUI = gui;
+        settingsPanel->SetActive(false);
+    }
     RectTransform* canvas = RootCanvas("HeadUpCanvas", 5);
     RectTransform* settingsButton = ui::Panel("SettingsButton", canvas, {80, 80}, {460, 340});
     engine::Button* open = ui::Button(settingsButton);
@@ -269,13 +274,11 @@ void BuildHeadUp(engine::GameObject* gui) {
     });
 }
 
-// The help overlay on the dialogue canvas: what it says is the canvas's.
-void BuildHelpOverlay() {
-    TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
-    engine::GameObject* help = canvas ? canvas->help.Get() : nullptr;
-    if (!help || help->GetComponent<HelpCanvas>()) return;
-    RectTransform* rect = RectTransform::Of(help);
-    auto* overlay = help->AddComponent<HelpCanvas>();
+}  // namespace
+
+void BuildHelpOverlay(engine::GameObject& help) {
+    RectTransform* rect = RectTransform::Of(&help);
+    auto* overlay = help.AddComponent<HelpCanvas>();
     overlay->background = Picture(ui::Stretch(ui::Panel("Background", rect, {0, 0})));
     RectTransform* panel = ui::Panel("Panel", rect, {700, 520});
     panel->gameObject()->AddComponent<engine::Image>();
@@ -289,6 +292,8 @@ void BuildHelpOverlay() {
         if (TextDisplayCanvas* c = TextDisplayCanvas::instance.Get()) c->CloseHelp();
     });
 }
+
+namespace {
 
 // ---- the body choice and the dressing screens ----
 
@@ -332,6 +337,7 @@ const bool s_registered = [] {
     engine::Resources::RegisterTemplate("UI/ThoughtsFeelings", BuildThoughtsFeelings);
     engine::Resources::RegisterTemplate("UI/Map", BuildMap);
     engine::Resources::RegisterTemplate("UI/MapPin", BuildMapPin);
+    engine::Resources::RegisterTemplate("UI/SettingsPanel", BuildSettingsPanel);
     return true;
 }();
 
@@ -341,5 +347,4 @@ void MakePlayerScreens(engine::GameObject* gui) {
     if (!gui) return;
     BuildAvatarScreens(gui);
     BuildHeadUp(gui);
-    BuildHelpOverlay();
 }

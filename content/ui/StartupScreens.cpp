@@ -21,6 +21,7 @@
 #include "game/state/LoadingScreen.h"
 #include "game/state/LoadingScreenCanvas.h"
 #include "game/state/LogoBackgroundScreen.h"
+#include "game/state/LogoFadeScreen.h"
 
 namespace {
 
@@ -126,9 +127,10 @@ void MakeStartupScreens(engine::GameObject* gui) {
     // After the client, which names the folder of its entries.
     engine::GameObject::Create("ErrorHandler")->AddComponent<ErrorHandler>();
 
-    // The login screen switches it on once the login is settled.
+    // The login screen switches them on once the login is settled.
     auto* sync = gui->AddComponent<LogoBackgroundScreen>();
     sync->SetEnabled(false);
+    gui->AddComponent<LogosScreen>()->SetEnabled(false);
 
     LoadingScreen* loading = MakeLoadingCanvas();
     loading->logoBackgroundScreen = sync;
