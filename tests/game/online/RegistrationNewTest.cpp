@@ -183,6 +183,24 @@ TEST_F(RegistrationNewTest, SourceInWordsOnlyForTheLastFindOutEntry) {
     EXPECT_FALSE(Shown().count("HowDidYouFindOther"));
 }
 
+TEST_F(RegistrationNewTest, HelpAndTermsAreReportedThenOpened) {
+    CapturedDataInput::settings.productWebServiceBaseAddress = "https://product.test";
+    engine::Transform* options = form->lastOption1Obj->transform();
+    for (const char* name : {"HelpButton", "TermsButton"}) {
+        options->Find(name)->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+    }
+    ASSERT_EQ(analytics->EventNames(), (std::vector<std::string>{"OpenLink", "OpenLink"}));
+    EXPECT_THAT(analytics->events()[0].parameters,
+                testing::ElementsAre(engine::AnalyticsParameter::Text("Link", "Help")));
+    EXPECT_THAT(analytics->events()[1].parameters,
+                testing::ElementsAre(engine::AnalyticsParameter::Text("Link", "Terms")));
+    std::vector<std::string> opened;
+    for (const auto& call : platform->CallsOf(engine::PlatformCall::Kind::OpenUrl)) {
+        opened.push_back(call.target);
+    }
+    EXPECT_THAT(opened, testing::ElementsAre("https://product.test/help", "https://product.test/terms"));
+}
+
 TEST_F(RegistrationNewTest, BackFromTheFirstScreenReturnsToTheLogin) {
     loginPanel->SetActive(false);
     Back();
