@@ -9,10 +9,12 @@
 #include "engine/core/Time.h"
 #include "engine/net/Reachability.h"
 #include "game/online/CapturedDataInput.h"
+#include "game/online/PendingUploads.h"
 #include "game/online/TokenHolderLegacy.h"
 #include "game/state/FontSizeManager.h"
 #include "game/state/Global.h"
 #include "game/state/LoadingScreenCanvas.h"
+#include "game/state/RunTeardown.h"
 
 ENGINE_REGISTER_COMPONENT(LogoBackgroundScreen);
 ENGINE_STATICS_RESET(LogoBackgroundScreen) {
@@ -326,37 +328,11 @@ void LogoBackgroundScreen::FallBackToStoredCopies() {
 
 engine::StepSequence LogoBackgroundScreen::restartApplication(bool bDynamicUrlISNULL) {
     co_await engine::WaitForNextFrame();
-    const double giveUpAt = engine::Time::time() + kRestartWaitLimit;
-    for (;;) {
-        CapturedDataInput* client = CapturedDataInput::instanceRef.Get();
-        const bool reachable = engine::Reachability::IsReachable();
-        if (!client || bDynamicUrlISNULL || (!reachable && !bDynamicUrlISNULL)) break;
-        if (Done(client->m_sSaveURLReturn) || client->bOfflineFinishLevelSave) break;
-        if (engine::Time::time() >= giveUpAt) {
-            Log::Warning("<RESTART_Warning>: the last save did not finish in time; restarting");
-            break;
-        }
-        co_await engine::WaitForNextFrame();
+    // Without a service address nothing of the client's can be under way.
+    if (!bDynamicUrlISNULL) {
+        co_await WaitForUploads(PendingUploads::Of(CapturedDataInput::instanceRef.Get()),
+                                kRestartWaitLimit,
+                                "<RESTART_Warning>: the last save did not finish in time; restarting");
     }
-
-    if (CapturedDataInput* client = CapturedDataInput::instanceRef.Get()) {
-        client->unLoadAllContent();
-        engine::Destroy(client);
-    }
-    if (engine::GameObject* info = engine::GameObject::Find("PlayerInfoLoad")) {
-        if (engine::Component* loader = info->GetComponent("PlayerInfoLoadOnLevelLoad")) {
-            engine::Destroy(loader);
-        }
-    }
-    Global::resetAllValues();
-    static constexpr const char* kRunObjects[] = {
-        "Global", "GUI Text", "GUI", "PlayerInfoLoad", "ScriptHolder", "CapturedDataInputHolder"};
-    // Twice: a name can stand for more than one object.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const char* name : kRunObjects) {
-            if (engine::GameObject* object = engine::GameObject::Find(name))
-                engine::Destroy(object);
-        }
-    }
-    engine::SceneManager::LoadScene("GuideScene");
+    TearDownRunAndReloadGuideScene();
 }

@@ -8,6 +8,10 @@
 #include "engine/core/Component.h"
 #include "game/world/Links.h"
 
+// In a namespace of their own: the real classes of these names are linked
+// into the test too, and the component lookup drops namespaces.
+namespace world_stand_in {
+
 // The level 2 root script on "Level2": counts the lit fires and the closings.
 class LevelTwoScript : public engine::Component, public LevelTwoScriptLink {
 public:
@@ -46,3 +50,7 @@ class GetGem : public engine::Component {};
 class ShieldAgaDepression : public engine::Component {};
 class L6SortItNegotiate : public engine::Component {};
 class KeyButtonScriptRAPA : public engine::Component {};
+
+}  // namespace world_stand_in
+
+using namespace world_stand_in;
