@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/online/CapturedDataInput.h"
+#include "game/state/TextSearch.h"
 
 namespace captured_data_input {
 
@@ -71,6 +72,6 @@ void QueueInFlight(const std::string& fileName, const std::string& body);
 void EndInFlight(const std::string& fileName, const std::string& body, bool arrived);
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
-bool Contains(std::string_view text, std::string_view part);
+using game::Contains;
 
 }  // namespace captured_data_input

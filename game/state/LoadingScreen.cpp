@@ -11,6 +11,7 @@
 #include "game/conversation/TalkScenes.h"
 #include "game/state/Global.h"
 #include "game/state/LogoBackgroundScreen.h"
+#include "game/state/TextSearch.h"
 
 ENGINE_REGISTER_COMPONENT(LoadingScreen);
 
@@ -34,14 +35,10 @@ constexpr std::array<LevelScene, 7> kLevelScenes{{
     {"L7Game", "Level7_Canyon"},
 }};
 
-bool Contains(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
-
 bool IsKnownSavePoint(const std::string& code) {
-    if (Contains(code, "Levels")) return true;
+    if (game::Contains(code, "Levels")) return true;
     for (const LevelScene& level : kLevelScenes) {
-        if (Contains(code, level.code)) return true;
+        if (game::Contains(code, level.code)) return true;
     }
     return false;
 }
@@ -205,8 +202,8 @@ void LoadingScreen::Decide() {
 void LoadingScreen::LoadOtherSPs() {
     if (Global::levelComplete) return;
     const std::string code = Global::loadedSavePoint;
-    if (Contains(code, "Levels")) {
-        if (Contains(code, "LevelsSP2")) {
+    if (game::Contains(code, "Levels")) {
+        if (game::Contains(code, "LevelsSP2")) {
             Global::m_bGotCurrentLevelGem = true;
             Global::LevelSVisited = true;
         }
@@ -223,7 +220,7 @@ void LoadingScreen::LoadOtherSPs() {
         Log::Info("Loading Levels...");
     }
     for (const LevelScene& level : kLevelScenes) {
-        if (!Contains(code, level.code)) continue;
+        if (!game::Contains(code, level.code)) continue;
         engine::SceneManager::LoadSceneAsync(level.scene);
         Log::Info(std::string("Loading ") + level.scene + "...");
     }
