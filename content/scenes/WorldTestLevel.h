@@ -29,6 +29,24 @@ inline constexpr const char* kFireSpirit = "FireSpirit";
 inline constexpr const char* kPropDoor = "PropDoor";
 inline constexpr const char* kOutlineVolume = "OutlineVolume";
 
+inline constexpr const char* kLadder = "Ladder";
+inline constexpr const char* kLadderFoot = "LadderFoot";
+inline constexpr const char* kLadderTop = "LadderTop";
+inline constexpr const char* kCaveFire = "Light Cave Fire 7";
+inline constexpr const char* kRock = "Rock1";
+inline constexpr const char* kHints = "Hints";
+inline constexpr const char* kIceDoorDoor = "_[id]32010_doorr";
+inline constexpr const char* kCloseIceVolume = "CloseIceVolume";
+inline constexpr const char* kSideDoor = "SideDoor";
+inline constexpr const char* kProgressVolume = "L5ProgressVolume";
+inline constexpr const char* kGemGiver = "GemGiver";
+inline constexpr const char* kGem = "Gem3";
+// The hint texts, as a player reads them.
+inline constexpr const char* kLanternHint = "Tap the lantern and Hope will light the way.";
+inline constexpr const char* kDoorHint = "This door is stuck. Maybe someone nearby can help.";
+inline constexpr const char* kRockHint = "Tap a rock to push it off the path.";
+inline constexpr const char* kLadderHint = "Stand at the foot of the ladder and tap it to climb.";
+
 // Adds the scripted characters, props, trigger volumes and pickups.
 void BuildScriptedWorld();
 

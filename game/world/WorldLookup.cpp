@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
+#include "game/screens/MouseCursorChange.h"
 #include "game/state/Global.h"
 #include "game/world/PlayerMovement.h"
 
@@ -71,6 +72,13 @@ void SetPlayerMovement(bool free, const std::string& tag) {
 void FaceLevel(engine::GameObject& object, engine::Vector3 point) {
     point.y = object.transform()->position().y;
     object.transform()->LookAt(point);
+}
+
+void SetPointerImage(const engine::TexturePtr& image) {
+    if (auto* cursor = engine::FindOnObject<MouseCursorChange>("GUI")) {
+        cursor->cursorTexture = image;
+        cursor->SetCustomCursor();
+    }
 }
 
 std::string FormatFloat(float value) {

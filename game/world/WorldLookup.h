@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Texture.h"
 #include "engine/core/Types.h"
 
 namespace engine {
@@ -40,6 +41,10 @@ PlayerMovement* PlayerController();
 void SetPlayerMovement(bool free, const std::string& tag);
 // Turns the object to face the point taken at the object's own height.
 void FaceLevel(engine::GameObject& object, engine::Vector3 point);
+
+// The pointer image over a clickable object: written into the pointer
+// component on "GUI" and applied; nothing when "GUI" has none.
+void SetPointerImage(const engine::TexturePtr& image);
 
 // The shortest text that reads back as the same float ("0.5", "-1", "0").
 std::string FormatFloat(float value);

@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/math/MathHelpers.h"
 #include "game/conversation/TextDisplayCanvas.h"
+#include "game/world/LadderInteraction.h"
 #include "tests/game/world/WorldFixture.h"
 
 namespace world_test {
@@ -248,13 +249,6 @@ TEST_F(PlayerMovementTest, Level2PutsTheRollBackOnlyInFreeSteps) {
 
 namespace world_test {
 namespace {
-
-// The level 4 ladder, under its real class name, with only its flag.
-class LadderInteraction : public engine::Component, public LadderLink {
-public:
-    bool m_bOnThisLadder = false;
-    bool IsOnThisLadder() const override { return m_bOnThisLadder; }
-};
 
 TEST_F(PlayerMovementTest, OnALadderThePlayerDoesNotFall) {
     engine::GameObject* level4 = engine::GameObject::Find(worldtest::kLevelRoot);

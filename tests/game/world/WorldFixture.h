@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "content/scenes/WorldTestLevel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputDriver.h"
@@ -37,6 +39,21 @@ protected:
         engine().scenes().LoadNow(worldtest::kSceneName);
         Step();
     }
+
+    // The test level with what a test adds before the level wakes (stand-ins
+    // of later components, fields a scene would set), under its own name.
+    void LoadLevelWith(std::function<void()> extra, const std::string& body = "Boy") {
+        const engine::SceneBuilder level = *engine::SceneRegistry::Find(worldtest::kSceneName);
+        engine::SceneRegistry::Register(kExtendedLevel, [level, extra] {
+            level();
+            extra();
+        });
+        Global::CurrentPlayerName = body;
+        engine().scenes().LoadNow(kExtendedLevel);
+        engine::SceneRegistry::Unregister(kExtendedLevel);
+        Step();
+    }
+    static constexpr const char* kExtendedLevel = "WorldTestLevelWithStandIns";
 
     // The loaded test level taken for a level scene: the level root and the
     // build index follow from the scene's name as they do in that level.
