@@ -3,6 +3,7 @@
 // the scene join it as they are made.
 
 #include "content/ui/ConversationGui.h"
+#include "content/ui/PlayerScreens.h"
 #include "content/ui/StartupScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -14,7 +15,9 @@ namespace {
 const bool s_registered = [] {
     engine::SceneRegistry::Register("GuideScene", [] {
         engine::GameObject::Create("Global")->AddComponent<Global>();
-        MakeStartupScreens(MakeConversationGui());
+        engine::GameObject* gui = MakeConversationGui();
+        MakeStartupScreens(gui);
+        MakePlayerScreens(gui);
         // Dresses the player's body in every scene of the run.
         engine::GameObject::Create("PlayerInfoLoad")->AddComponent<PlayerInfoLoadOnLevelLoad>();
     });
