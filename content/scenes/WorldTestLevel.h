@@ -41,6 +41,11 @@ inline constexpr const char* kSideDoor = "SideDoor";
 inline constexpr const char* kProgressVolume = "L5ProgressVolume";
 inline constexpr const char* kGemGiver = "GemGiver";
 inline constexpr const char* kGem = "Gem3";
+inline constexpr const char* kCollectible = "Collectible1";
+inline constexpr const char* kCollectibleID = "L4Feather";
+// Three bonus pickups, started in this order: keys level + "_0" .. "_2".
+inline constexpr const char* kBonusPickups[] = {"BonusTavik1", "BonusTavik2", "BonusTavik3"};
+inline constexpr const char* kBag = "Bag";
 // The hint texts, as a player reads them.
 inline constexpr const char* kLanternHint = "Tap the lantern and Hope will light the way.";
 inline constexpr const char* kDoorHint = "This door is stuck. Maybe someone nearby can help.";

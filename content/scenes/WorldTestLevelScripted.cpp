@@ -14,6 +14,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Texture.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -22,7 +23,11 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
+#include "game/world/Bag.h"
+#include "game/world/BonusTavik.h"
 #include "game/world/CaveFireInteraction.h"
+#include "game/world/Collectible.h"
 #include "game/world/CharacterWalkAway.h"
 #include "game/world/CloseIceTrigger.h"
 #include "game/world/DropRock.h"
@@ -188,6 +193,29 @@ void BuildGemGiver() {
     show->gem = Place(kGem, {4, 1, -15});
 }
 
+// A one-time pickup and three bonus pickups along the back wall, with the
+// bonus counter, and the bag with its five item pictures.
+void BuildPickupsAndBag() {
+    GameObject* feather = Place(kCollectible, {-4, 1, -18});
+    feather->AddComponent<engine::SphereCollider>()->SetTrigger(true);
+    feather->AddComponent<Collectible>()->strID = kCollectibleID;
+    float x = -2;
+    for (const char* name : kBonusPickups) {
+        GameObject* bonus = Place(name, {x, 1, -18});
+        bonus->AddComponent<engine::SphereCollider>()->SetTrigger(true);
+        bonus->AddComponent<BonusTavik>();
+        x += 2;
+    }
+    Place("BonusTavikText", {0, 0, 0})->AddComponent<engine::Text>()->SetEnabled(false);
+    Place("BonusTavikUI", {0, 0, 0})->AddComponent<engine::Image>()->SetEnabled(false);
+
+    auto* bag = Place(kBag, {0, 0, 0})->AddComponent<Bag>();
+    bag->m_skin = engine::GuiSkin::Create("BagSkin");
+    bag->m_tBag = std::make_shared<engine::Texture>("BagPicture", 70, 70);
+    for (const char* item : {"HelpItem", "NotebookItem", "ShieldItem", "SortItItem", "KeyItem"})
+        bag->m_tItems.push_back(std::make_shared<engine::Texture>(item, 70, 70));
+}
+
 const bool s_registered = [] {
     using engine::WrapMode;
     engine::AnimationLibrary::RegisterModel(
@@ -212,6 +240,7 @@ void BuildScriptedWorld() {
     BuildRock();
     BuildTriggers();
     BuildGemGiver();
+    BuildPickupsAndBag();
 }
 
 }  // namespace worldtest

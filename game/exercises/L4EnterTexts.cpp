@@ -6,7 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "game/conversation/HandBack.h"
 #include "game/conversation/TextDisplayCanvas.h"
-#include "game/exercises/ExerciseNext.h"
+#include "game/screens/NextScreen.h"
 
 ENGINE_REGISTER_COMPONENT(L4EnterTexts);
 
@@ -24,7 +24,7 @@ void L4EnterTexts::Update() {
     }
     m_bTriggered = true;
     // Whatever was typed, even nothing.
-    if (game::NextTaken(menu.Get())) {
+    if (screens::NextRequested(menu.Get())) {
         game::HandBackToConversation(*this, {.next = "L4GuideScene25", .screen = menu.Get()});
     }
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Statics.h"
 #include "game/conversation/HandBack.h"
 #include "game/conversation/TextDisplayCanvas.h"
-#include "game/exercises/ExerciseNext.h"
+#include "game/screens/NextScreen.h"
 #include "game/screens/EnterTextDialog.h"
 
 ENGINE_REGISTER_COMPONENT(L5EnterTexts);
@@ -38,7 +38,7 @@ void L5EnterTexts::Update() {
     std::vector<std::string> texts(m_inputTexts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = dialog->GetText(static_cast<int>(i));
     m_inputTexts = std::move(texts);
-    if (game::NextTaken(menu.Get())) {
+    if (screens::NextRequested(menu.Get())) {
         game::HandBackToConversation(*this, {.next = "L5GuideScene26", .screen = menu.Get()});
     }
 }

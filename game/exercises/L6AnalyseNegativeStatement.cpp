@@ -7,7 +7,7 @@
 #include "engine/core/Statics.h"
 #include "game/conversation/HandBack.h"
 #include "game/conversation/TextDisplayCanvas.h"
-#include "game/exercises/ExerciseNext.h"
+#include "game/screens/NextScreen.h"
 #include "game/exercises/L6NegativeStatement.h"
 #include "game/screens/EnterTextDialog.h"
 
@@ -33,7 +33,7 @@ void L6AnalyseNegativeStatement::Update() {
     for (std::size_t i = 0; i < m_sChoices.size(); ++i) {
         m_sChoices[i] = dialog->GetText(static_cast<int>(i));
     }
-    if (game::NextTaken(menu.Get())) {
+    if (screens::NextRequested(menu.Get())) {
         game::HandBackToConversation(*this, {.next = "L6GuideScene24", .screen = menu.Get()});
     }
 }

@@ -6,7 +6,7 @@
 #include "engine/core/Statics.h"
 #include "game/conversation/HandBack.h"
 #include "game/conversation/TextDisplayCanvas.h"
-#include "game/exercises/ExerciseNext.h"
+#include "game/screens/NextScreen.h"
 #include "game/exercises/TakeHomeDialog.h"
 #include "game/state/FontSizeManager.h"
 #include "game/state/Global.h"
@@ -35,7 +35,7 @@ void L7TakingHome::Update() {
     TakeHomeDialog* dialog = DialogOf(menu.Get());
     // Before a pick neither the Next flag nor the arrow key is read.
     if (!dialog || dialog->SelectedIndex() == -1) return;
-    if (!game::NextTaken(menu.Get())) return;
+    if (!screens::NextRequested(menu.Get())) return;
 
     m_selectedIndex = dialog->SelectedIndex();
     m_tChoice = m_selectedIndex < static_cast<int>(m_textures.size()) ? m_textures[m_selectedIndex]

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/conversation/HandBack.h"
 #include "game/conversation/TextDisplayCanvas.h"
-#include "game/exercises/ExerciseNext.h"
+#include "game/screens/NextScreen.h"
 #include "game/screens/CommonListCode.h"
 #include "game/screens/DragObject.h"
 #include "game/screens/ListScreen.h"
@@ -103,7 +103,7 @@ void WordListExercise::TakeNext(ListScreen& list) {
                            : list.bReadyToContinue;
     // Readiness first: while nothing is placed the Next flag stays unread.
     if (!ready) return;
-    if (!game::NextTaken(menu.Get())) return;
+    if (!screens::NextRequested(menu.Get())) return;
 
     game::HandBackToConversation(*this, {.next = m_row.nextScene, .screen = menu.Get()});
 }

@@ -1,0 +1,5 @@
+#include "game/world/Inventory.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(Inventory);
