@@ -11,7 +11,6 @@
 
 namespace {
 
-
 struct Voice {
     const char* name;
     float seconds;

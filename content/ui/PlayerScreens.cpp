@@ -59,13 +59,6 @@ engine::Image* Picture(RectTransform* rect) {
     return rect->gameObject()->AddComponent<engine::Image>();
 }
 
-RectTransform* RootCanvas(const std::string& name, int sortingOrder) {
-    RectTransform* rect = RectTransform::CreateElement(name);
-    rect->SetSizeDelta({ui::kDesignWidth, ui::kDesignHeight});
-    rect->gameObject()->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
-    return rect;
-}
-
 // ---- the dressing screens' button panel ----
 
 void BuildCharacterCreation(engine::GameObject& root) {
@@ -110,14 +103,14 @@ void BuildMoodGraph(engine::GameObject& root) {
     for (int i = 0; i < 3; ++i) {
         const float x = -200.f + 200.f * static_cast<float>(i);
         // Bars grow upwards from the axis.
-        RectTransform* bar = ui::Panel(std::string("Bar") + std::to_string(i + 1), rect, {80, 400},
-                                       {x, -220});
+        RectTransform* bar =
+            ui::Panel(std::string("Bar") + std::to_string(i + 1), rect, {80, 400}, {x, -220});
         bar->SetPivot({0.5f, 0});
         bar->gameObject()->AddComponent<engine::Image>();
         graph->bars.emplace_back(bar);
-        ui::Label(ui::Panel(std::string("BarName") + std::to_string(i + 1), rect, {160, 40},
-                            {x, -250}),
-                  {.text = names[i]});
+        ui::Label(
+            ui::Panel(std::string("BarName") + std::to_string(i + 1), rect, {160, 40}, {x, -250}),
+            {.text = names[i]});
     }
     ui::NextButton(root, {420, -330});
 }
@@ -198,7 +191,7 @@ engine::Toggle* LabelledToggle(const std::string& name, RectTransform* parent,
 }
 
 engine::GameObject* BuildSettingsPanel(engine::GameObject* gui) {
-    RectTransform* canvas = RootCanvas("SettingsPanel", 20);
+    RectTransform* canvas = ui::Canvas("SettingsPanel", 20);
     auto* settings = canvas->gameObject()->AddComponent<SettingsCanvas>();
     settings->GUI = gui;
     settings->background = Picture(ui::Stretch(ui::Panel("Background", canvas, {0, 0})));
@@ -248,7 +241,7 @@ void BuildHeadUp(engine::GameObject* gui) {
         loading->settings = settings;
 
     engine::Ref<engine::GameObject> settingsPanel = BuildSettingsPanel(gui);
-    RectTransform* canvas = RootCanvas("HeadUpCanvas", 5);
+    RectTransform* canvas = ui::Canvas("HeadUpCanvas", 5);
     RectTransform* settingsButton = ui::Panel("SettingsButton", canvas, {80, 80}, {460, 340});
     engine::Button* open = ui::Button(settingsButton);
     auto* badge = settingsButton->gameObject()->AddComponent<SettingButton>();
@@ -259,8 +252,7 @@ void BuildHeadUp(engine::GameObject* gui) {
 
     auto* mapCanvas = canvas->gameObject()->AddComponent<MapCanvas>();
     mapCanvas->map = "UI/Map";
-    engine::Button* mapButton =
-        CaptionButton("MapButton", canvas, {80, 80}, {370, 340}, "Map");
+    engine::Button* mapButton = CaptionButton("MapButton", canvas, {80, 80}, {370, 340}, "Map");
     mapCanvas->mapButton = mapButton;
     mapCanvas->hideWhenCantMove.emplace_back(mapButton->gameObject());
     engine::Ref<MapCanvas> self(mapCanvas);
@@ -292,14 +284,18 @@ void BuildHelpOverlay() {
 
 // ---- the body choice and the dressing screens ----
 
-constexpr std::array<Color, 6> kBoyHair{{
-    {0.1f, 0.08f, 0.06f, 1}, {0.3f, 0.2f, 0.12f, 1}, {0.55f, 0.4f, 0.2f, 1},
-    {0.75f, 0.6f, 0.35f, 1}, {0.5f, 0.2f, 0.08f, 1}, {0.45f, 0.45f, 0.48f, 1}}};
+constexpr std::array<Color, 6> kBoyHair{{{0.1f, 0.08f, 0.06f, 1},
+                                         {0.3f, 0.2f, 0.12f, 1},
+                                         {0.55f, 0.4f, 0.2f, 1},
+                                         {0.75f, 0.6f, 0.35f, 1},
+                                         {0.5f, 0.2f, 0.08f, 1},
+                                         {0.45f, 0.45f, 0.48f, 1}}};
 
 void BuildAvatarScreens(engine::GameObject* gui) {
     std::vector<engine::TexturePtr> trims;
     for (int i = 0; i < 4; ++i)
-        trims.push_back(engine::Texture::Register("Avatars/Trims/trim_" + std::to_string(i), 256, 256));
+        trims.push_back(
+            engine::Texture::Register("Avatars/Trims/trim_" + std::to_string(i), 256, 256));
     auto* boy = gui->AddComponent<BoyCustomisation>();
     boy->m_tTrimTextures = trims;
     boy->hairColours.assign(kBoyHair.begin(), kBoyHair.end());
@@ -314,7 +310,7 @@ void BuildAvatarScreens(engine::GameObject* gui) {
     level1->AddComponent<CharacterSelection>()->SetEnabled(false);
     level1->AddComponent<ThoughsAndFeeling>()->SetEnabled(false);
 
-    RectTransform* background = RootCanvas("CharacterCustomiseBackground", -10);
+    RectTransform* background = ui::Canvas("CharacterCustomiseBackground", -10);
     background->gameObject()->AddComponent<CharacterCustomiseBackground>();
     background->gameObject()->AddComponent<engine::Image>()->SetEnabled(false);
 
