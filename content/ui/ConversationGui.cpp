@@ -8,6 +8,7 @@
 #include "engine/gui/GuiSkin.h"
 #include "game/conversation/LoadTalkSceneXMLData.h"
 #include "game/conversation/TalkScenes.h"
+#include "game/screens/ResultBarchart.h"
 
 namespace {
 
@@ -51,5 +52,7 @@ engine::GameObject* MakeConversationGui() {
     }
     // The loading screen starts the guide's conversation.
     runner->SetEnabled(false);
+    // The questionnaire's chart, which its last question switches on.
+    gui->AddComponent<ResultBarchart>()->SetEnabled(false);
     return gui;
 }

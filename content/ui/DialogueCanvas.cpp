@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "content/ui/PlayerScreens.h"
 #include "content/ui/ScreenTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -95,6 +96,7 @@ const bool s_registered = [] {
         canvas->title = ui::Label(ui::PanelAt("Title", canvasRect, 212, 700, 600, 50), Boxed(25));
         canvas->title->gameObject()->SetActive(false);
         engine::GameObject* help = ui::PanelAt("Help", canvasRect, 0, 0, 1024, 768)->gameObject();
+        BuildHelpOverlay(*help);
         help->SetActive(false);
         canvas->help = help;
         canvas->cutSceneCanvas =

@@ -103,14 +103,14 @@ void BuildMoodGraph(engine::GameObject& root) {
     for (int i = 0; i < 3; ++i) {
         const float x = -200.f + 200.f * static_cast<float>(i);
         // Bars grow upwards from the axis.
-        RectTransform* bar =
-            ui::Panel(std::string("Bar") + std::to_string(i + 1), rect, {80, 400}, {x, -220});
+        RectTransform* bar = ui::Panel(std::string("Bar") + std::to_string(i + 1), rect, {80, 400},
+                                       {x, -220});
         bar->SetPivot({0.5f, 0});
         bar->gameObject()->AddComponent<engine::Image>();
         graph->bars.emplace_back(bar);
-        ui::Label(
-            ui::Panel(std::string("BarName") + std::to_string(i + 1), rect, {160, 40}, {x, -250}),
-            {.text = names[i]});
+        ui::Label(ui::Panel(std::string("BarName") + std::to_string(i + 1), rect, {160, 40},
+                            {x, -250}),
+                  {.text = names[i]});
     }
     ui::NextButton(root, {420, -330});
 }
@@ -190,10 +190,13 @@ engine::Toggle* LabelledToggle(const std::string& name, RectTransform* parent,
     return toggle;
 }
 
-engine::GameObject* BuildSettingsPanel(engine::GameObject* gui) {
-    RectTransform* canvas = ui::Canvas("SettingsPanel", 20);
-    auto* settings = canvas->gameObject()->AddComponent<SettingsCanvas>();
-    settings->GUI = gui;
+// The settings panel, a template so that every scene's head-up button can
+// have one; the scene sets its GUI and keeps it hidden until the button.
+void BuildSettingsPanel(engine::GameObject& root) {
+    RectTransform* canvas = RectTransform::Of(&root);
+    canvas->SetSizeDelta({ui::kDesignWidth, ui::kDesignHeight});
+    root.AddComponent<engine::Canvas>()->SetSortingOrder(20);
+    auto* settings = root.AddComponent<SettingsCanvas>();
     settings->background = Picture(ui::Stretch(ui::Panel("Background", canvas, {0, 0})));
     settings->background->SetColor(Color(0, 0, 0, 0));
     RectTransform* panel = ui::Panel("Panel", canvas, {700, 560});
@@ -229,8 +232,6 @@ engine::GameObject* BuildSettingsPanel(engine::GameObject* gui) {
     OnClick(CaptionButton("Close", panel, {120, 50}, {280, 240}, "Close"), *settings, [self] {
         if (self) self->Close();
     });
-    canvas->gameObject()->SetActive(false);
-    return canvas->gameObject();
 }
 
 void BuildHeadUp(engine::GameObject* gui) {
@@ -240,7 +241,11 @@ void BuildHeadUp(engine::GameObject* gui) {
     if (auto* loading = engine::FindOnObject<LoadingScreen>("LoadingScreen"))
         loading->settings = settings;
 
-    engine::Ref<engine::GameObject> settingsPanel = BuildSettingsPanel(gui);
+    engine::Ref<engine::GameObject> settingsPanel = engine::Resources::Instantiate("UI/SettingsPanel");
+    if (settingsPanel) {
+        settingsPanel->GetComponent<SettingsCanvas>()->GUI = gui;
+        settingsPanel->SetActive(false);
+    }
     RectTransform* canvas = ui::Canvas("HeadUpCanvas", 5);
     RectTransform* settingsButton = ui::Panel("SettingsButton", canvas, {80, 80}, {460, 340});
     engine::Button* open = ui::Button(settingsButton);
@@ -252,7 +257,8 @@ void BuildHeadUp(engine::GameObject* gui) {
 
     auto* mapCanvas = canvas->gameObject()->AddComponent<MapCanvas>();
     mapCanvas->map = "UI/Map";
-    engine::Button* mapButton = CaptionButton("MapButton", canvas, {80, 80}, {370, 340}, "Map");
+    engine::Button* mapButton =
+        CaptionButton("MapButton", canvas, {80, 80}, {370, 340}, "Map");
     mapCanvas->mapButton = mapButton;
     mapCanvas->hideWhenCantMove.emplace_back(mapButton->gameObject());
     engine::Ref<MapCanvas> self(mapCanvas);
@@ -261,13 +267,11 @@ void BuildHeadUp(engine::GameObject* gui) {
     });
 }
 
-// The help overlay on the dialogue canvas: what it says is the canvas's.
-void BuildHelpOverlay() {
-    TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
-    engine::GameObject* help = canvas ? canvas->help.Get() : nullptr;
-    if (!help || help->GetComponent<HelpCanvas>()) return;
-    RectTransform* rect = RectTransform::Of(help);
-    auto* overlay = help->AddComponent<HelpCanvas>();
+}  // namespace
+
+void BuildHelpOverlay(engine::GameObject& help) {
+    RectTransform* rect = RectTransform::Of(&help);
+    auto* overlay = help.AddComponent<HelpCanvas>();
     overlay->background = Picture(ui::Stretch(ui::Panel("Background", rect, {0, 0})));
     RectTransform* panel = ui::Panel("Panel", rect, {700, 520});
     panel->gameObject()->AddComponent<engine::Image>();
@@ -282,20 +286,18 @@ void BuildHelpOverlay() {
     });
 }
 
+namespace {
+
 // ---- the body choice and the dressing screens ----
 
-constexpr std::array<Color, 6> kBoyHair{{{0.1f, 0.08f, 0.06f, 1},
-                                         {0.3f, 0.2f, 0.12f, 1},
-                                         {0.55f, 0.4f, 0.2f, 1},
-                                         {0.75f, 0.6f, 0.35f, 1},
-                                         {0.5f, 0.2f, 0.08f, 1},
-                                         {0.45f, 0.45f, 0.48f, 1}}};
+constexpr std::array<Color, 6> kBoyHair{{
+    {0.1f, 0.08f, 0.06f, 1}, {0.3f, 0.2f, 0.12f, 1}, {0.55f, 0.4f, 0.2f, 1},
+    {0.75f, 0.6f, 0.35f, 1}, {0.5f, 0.2f, 0.08f, 1}, {0.45f, 0.45f, 0.48f, 1}}};
 
 void BuildAvatarScreens(engine::GameObject* gui) {
     std::vector<engine::TexturePtr> trims;
     for (int i = 0; i < 4; ++i)
-        trims.push_back(
-            engine::Texture::Register("Avatars/Trims/trim_" + std::to_string(i), 256, 256));
+        trims.push_back(engine::Texture::Register("Avatars/Trims/trim_" + std::to_string(i), 256, 256));
     auto* boy = gui->AddComponent<BoyCustomisation>();
     boy->m_tTrimTextures = trims;
     boy->hairColours.assign(kBoyHair.begin(), kBoyHair.end());
@@ -328,6 +330,7 @@ const bool s_registered = [] {
     engine::Resources::RegisterTemplate("UI/ThoughtsFeelings", BuildThoughtsFeelings);
     engine::Resources::RegisterTemplate("UI/Map", BuildMap);
     engine::Resources::RegisterTemplate("UI/MapPin", BuildMapPin);
+    engine::Resources::RegisterTemplate("UI/SettingsPanel", BuildSettingsPanel);
     return true;
 }();
 
@@ -337,5 +340,4 @@ void MakePlayerScreens(engine::GameObject* gui) {
     if (!gui) return;
     BuildAvatarScreens(gui);
     BuildHeadUp(gui);
-    BuildHelpOverlay();
 }

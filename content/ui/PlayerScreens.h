@@ -10,3 +10,6 @@ class GameObject;
 
 // `gui` is the run's "GUI" object.
 void MakePlayerScreens(engine::GameObject* gui);
+
+// The help overlay's content on the dialogue canvas's help object.
+void BuildHelpOverlay(engine::GameObject& help);

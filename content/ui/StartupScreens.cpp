@@ -19,6 +19,7 @@
 #include "game/state/LoadingScreen.h"
 #include "game/state/LoadingScreenCanvas.h"
 #include "game/state/LogoBackgroundScreen.h"
+#include "game/state/LogoFadeScreen.h"
 
 namespace {
 
@@ -116,9 +117,10 @@ void MakeStartupScreens(engine::GameObject* gui) {
     engine::GameObject::Create("TokenHolder")->AddComponent<TokenHolderLegacy>();
     engine::GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
 
-    // The login screen switches it on once the login is settled.
+    // The login screen switches them on once the login is settled.
     auto* sync = gui->AddComponent<LogoBackgroundScreen>();
     sync->SetEnabled(false);
+    gui->AddComponent<LogosScreen>()->SetEnabled(false);
 
     LoadingScreen* loading = MakeLoadingCanvas();
     loading->logoBackgroundScreen = sync;

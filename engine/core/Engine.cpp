@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -31,6 +33,7 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
+    for (EngineModule* m : ModuleSnapshot()) m->OnShutdown();
     // Tear everything down with the usual callbacks, children with their parents.
     for (auto& s : m_sequences) s->stopped = true;
     std::vector<GameObject*> roots;
@@ -74,7 +77,19 @@ void Engine::AddModule(std::type_index type, std::unique_ptr<EngineModule> modul
 // ---------------------------------------------------------------------------
 // The frame
 
+void Engine::SettleWorkInFlight() {
+    const auto bound = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(m_config.lockStepBound));
+    for (;;) {
+        bool busy = false;
+        for (EngineModule* m : ModuleSnapshot()) busy = m->WorkInFlight(bound) || busy;
+        if (!busy) return;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
 void Engine::Step() {
+    if (m_config.lockStep) SettleWorkInFlight();
     m_inFrame = true;
     Clock& c = m_clock;
     ++c.frameCount;

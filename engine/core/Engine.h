@@ -3,7 +3,8 @@
 // step sequences, loads scenes. One engine is current at a time; the static
 // facades (Time, SceneManager, Prefs, ...) reach it through Engine::Current().
 //
-// A frame, in order:
+// A frame, in order (a lock-step engine first waits for the work under way,
+// see EngineConfig::lockStep):
 //   1. the clock advances by the fixed frame time (scaled by the time scale)
 //   2. modules: OnFrameBegin (input sampling)
 //   3. pending Start calls
@@ -57,6 +58,13 @@ struct EngineConfig {
     int screenWidth = 1024;
     int screenHeight = 768;
     float screenDpi = 160.f;
+    // Lock-step: before a frame advances game time it waits (in real time)
+    // until the requests and hosted-service tasks under way have ended, each
+    // at most lockStepBound seconds from its start, so that a run gives the
+    // same frames whatever the machine's load. For runs not paced to the
+    // wall clock; a paced run has the time a device would give them.
+    bool lockStep = false;
+    float lockStepBound = 5.f;
 };
 
 class Engine {
@@ -184,6 +192,7 @@ private:
     };
 
     void AddModule(std::type_index type, std::unique_ptr<EngineModule> module);
+    void SettleWorkInFlight();
     std::vector<EngineModule*> ModuleSnapshot() const;
     void RunStarts();
     void ForEachLive(const std::function<void(Component&)>& fn);

@@ -3,6 +3,7 @@
 // as a module. Modules are made on first use (Engine::GetModule<T>()) and
 // called at each phase in the order of Priority(), lowest first.
 
+#include <chrono>
 #include <functional>
 
 namespace engine {
@@ -36,6 +37,13 @@ public:
     virtual void OnComponentDestroyed(Component& /*component*/) {}
     virtual void OnObjectDeactivated(GameObject& /*object*/) {}
     virtual void OnSceneLoaded() {}
+
+    // Lock-step runs: whether work of this area that ends off the main
+    // thread (a transfer, a hosted-service task) is still under way and
+    // began less than `bound` ago. The frame waits while any area says so.
+    virtual bool WorkInFlight(std::chrono::steady_clock::duration /*bound*/) { return false; }
+    // The engine is going away: work still under way ends without a word.
+    virtual void OnShutdown() {}
 };
 
 // The interface passes of a frame. The engine asks the installed driver how

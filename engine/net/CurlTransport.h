@@ -27,6 +27,7 @@ public:
     void Cancel(TransferId id) override;
     std::vector<std::pair<TransferId, HttpResult>> Poll() override;
     std::size_t runningCount() const override { return m_transfers.size(); }
+    bool EndsInRealTime() const override { return true; }
 
     struct Transfer;
 

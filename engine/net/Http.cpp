@@ -33,6 +33,7 @@ void HttpModule::SetTransport(std::shared_ptr<HttpTransport> transport) {
             }
         }
         m_running.clear();
+        m_ended.clear();
     }
     m_transport = std::move(transport);
 }
@@ -41,8 +42,20 @@ std::shared_ptr<HttpRequest> HttpModule::Send(HttpRequestData data) {
     auto request = std::make_shared<HttpRequest>(std::move(data));
     const TransferId id = m_nextId++;
     transport().Begin(id, request->data());
-    m_running.push_back({id, request});
+    m_running.push_back({id, request, std::chrono::steady_clock::now()});
     return request;
+}
+
+bool HttpModule::WorkInFlight(std::chrono::steady_clock::duration bound) {
+    if (m_running.empty() || !transport().EndsInRealTime()) return false;
+    for (auto& ended : transport().Poll()) m_ended.push_back(std::move(ended));
+    const auto now = std::chrono::steady_clock::now();
+    return std::any_of(m_running.begin(), m_running.end(), [&](const Running& r) {
+        auto request = r.request.lock();
+        if (!request || request->released() || now - r.began >= bound) return false;
+        return std::none_of(m_ended.begin(), m_ended.end(),
+                            [&](const auto& e) { return e.first == r.id; });
+    });
 }
 
 void HttpModule::OnBeforeUpdate() {
@@ -57,7 +70,9 @@ void HttpModule::OnBeforeUpdate() {
         return true;
     });
 
-    auto ended = t.Poll();
+    auto ended = std::move(m_ended);
+    m_ended.clear();
+    for (auto& more : t.Poll()) ended.push_back(std::move(more));
     if (ended.empty()) return;
     std::unordered_map<TransferId, std::weak_ptr<HttpRequest>> byId;
     for (const Running& r : m_running) byId.emplace(r.id, r.request);

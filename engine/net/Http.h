@@ -15,7 +15,10 @@
 // TLS certificates and host names are always verified; only http and https
 // addresses are fetched, also after a redirect.
 
+#include <chrono>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/EngineModule.h"
 #include "engine/net/HttpRequest.h"
@@ -44,12 +47,17 @@ public:
     std::size_t runningCount() const { return m_running.size(); }
 
     void OnBeforeUpdate() override;
+    // Moves the transfers on; ended ones wait for the next OnBeforeUpdate.
+    bool WorkInFlight(std::chrono::steady_clock::duration bound) override;
 
 private:
     struct Running {
         TransferId id;
         std::weak_ptr<HttpRequest> request;
+        std::chrono::steady_clock::time_point began;
     };
+    // Ended while a lock-step frame waited; reported at the fixed point.
+    std::vector<std::pair<TransferId, HttpResult>> m_ended;
 
     std::shared_ptr<HttpTransport> m_transport;
     std::vector<Running> m_running;

@@ -25,6 +25,9 @@ public:
     // returns the ones that ended, in the order they ended.
     virtual std::vector<std::pair<TransferId, HttpResult>> Poll() = 0;
     virtual std::size_t runningCount() const = 0;
+    // Whether transfers end in real time (a network), so that a lock-step
+    // frame waits for them; a scripted transport ends them by frames.
+    virtual bool EndsInRealTime() const { return false; }
 };
 
 }  // namespace engine

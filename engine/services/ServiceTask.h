@@ -6,6 +6,7 @@
 // not touch the scene; it hands its result to the main thread by posting.
 // A step sequence can also wait on it (co_await WaitUntilDone(task)).
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -27,6 +28,9 @@ public:
     // The worker runs continuations attached after the end; it may be gone
     // by then (the service shut down), and such continuations are dropped.
     explicit ServiceTask(std::weak_ptr<WorkerThread> worker);
+    ~ServiceTask() override;
+    ServiceTask(const ServiceTask&) = delete;
+    ServiceTask& operator=(const ServiceTask&) = delete;
 
     TaskStatus status() const;
     bool IsDone() const override { return status() != TaskStatus::Running; }
@@ -41,6 +45,14 @@ public:
     void Complete() { End(TaskStatus::Completed, {}); }
     void Fault(std::vector<std::string> errors) { End(TaskStatus::Faulted, std::move(errors)); }
     void Cancel() { End(TaskStatus::Cancelled, {}); }
+
+    // Whether a task is still running, or its continuations have not all
+    // run yet, that began less than `bound` ago. Any thread.
+    static bool AnyInFlight(std::chrono::steady_clock::duration bound);
+    // Ends every running task as cancelled without running its
+    // continuations, and drops continuations not yet run; waits (briefly)
+    // for continuations already running. For the engine's shutdown.
+    static void CancelAllQuietly();
 
 private:
     void End(TaskStatus status, std::vector<std::string> errors);

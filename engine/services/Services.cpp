@@ -24,6 +24,14 @@ AnalyticsService& ServicesModule::analytics() {
     return *m_analytics;
 }
 
+bool ServicesModule::WorkInFlight(std::chrono::steady_clock::duration bound) {
+    return ServiceTask::AnyInFlight(bound);
+}
+
+void ServicesModule::OnShutdown() {
+    ServiceTask::CancelAllQuietly();
+}
+
 RemoteConfigService& ServicesModule::remoteConfig() {
     if (!m_remoteConfig) m_remoteConfig = std::make_shared<LocalRemoteConfig>();
     return *m_remoteConfig;

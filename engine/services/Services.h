@@ -39,6 +39,12 @@ public:
     }
     void SetDatabase(std::shared_ptr<RealtimeDatabase> service) { m_database = std::move(service); }
 
+    // Any task of any client still running (Lock-step runs wait on them).
+    bool WorkInFlight(std::chrono::steady_clock::duration bound) override;
+    // Tasks still running when the engine goes are cancelled quietly: their
+    // continuations never run, so nothing posts to a scene being torn down.
+    void OnShutdown() override;
+
 private:
     std::shared_ptr<AnalyticsService> m_analytics;
     std::shared_ptr<RemoteConfigService> m_remoteConfig;

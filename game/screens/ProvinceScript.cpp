@@ -70,6 +70,7 @@ void ProvinceScript::PinClicked() {
     pinClicked = true;
     m_fWaited = 0;
     m_bFellBack = false;
+    m_bReadsSeen = false;
     Global::m_bGotCurrentLevelGem = false;
     Global::GemObtainedForTheLevel = false;
     // Only the restarted sync's reads count.
@@ -92,7 +93,10 @@ void ProvinceScript::Update() {
     LogoBackgroundScreen* sync = m_sync.Get();
     // Offline the sync reads the stored copies and sends no request at all.
     if (ReadsDone() || (sync && sync->ReadsSettled())) {
-        LoadLevel();
+        // A reply that has come in is taken into Global after this frame's
+        // steps: the scene loads in the frame after.
+        if (m_bReadsSeen) LoadLevel();
+        m_bReadsSeen = true;
         return;
     }
     m_fWaited += engine::Time::deltaTime();
@@ -109,6 +113,12 @@ void ProvinceScript::Update() {
 
 void ProvinceScript::LoadLevel() {
     pinClicked = false;
+    // The sync applies a forced level only online; offline (or after giving
+    // up on the servers) the level still has to be the province's. The sync
+    // stops here, so nothing is left forced for a later one.
+    if (LogoBackgroundScreen::m_levelOverride) Global::CurrentLevelNumber() = levelID;
+    LogoBackgroundScreen::m_levelOverride = false;
+    LogoBackgroundScreen::levelSelectOverride = -1;
     RecorrectTheGUI();
     engine::SceneManager::LoadScene(level);
     if (LogoBackgroundScreen* sync = engine::FindOnObject<LogoBackgroundScreen>("GUI"))

@@ -50,5 +50,6 @@ private:
     engine::Ref<LogoBackgroundScreen> m_sync;
     float m_fWaited = 0;
     bool m_bFellBack = false;
+    bool m_bReadsSeen = false;
     int m_clickListener = 0;
 };

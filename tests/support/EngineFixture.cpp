@@ -39,7 +39,16 @@ void EngineTest::TearDown() {
 engine::EngineConfig EngineTest::MakeConfig() {
     engine::EngineConfig config;
     config.dataFolder = m_folder.path() / "data";
+    if (m_lockStepBound) {
+        config.lockStep = true;
+        config.lockStepBound = *m_lockStepBound;
+    }
     return config;
+}
+
+void EngineTest::UseLockStep(float bound) {
+    m_lockStepBound = bound;
+    RestartEngine();
 }
 
 void EngineTest::RestartEngine() {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -33,6 +34,10 @@ protected:
     // Makes a new engine on the same data folder, with the statics back at
     // their defaults (a "restart" of the app).
     void RestartEngine();
+    // From now on the engine runs in lock-step: a frame first waits for the
+    // requests and service tasks under way, at most `bound` seconds each, so
+    // a test steps frames instead of waiting in real time. Restarts the engine.
+    void UseLockStep(float bound = 10.f);
     virtual engine::EngineConfig MakeConfig();
 
     engine::Engine& engine() { return *m_engine; }
@@ -41,6 +46,7 @@ protected:
     TempFolder m_folder;
     engine::CapturedLog m_log;
     std::unique_ptr<engine::Engine> m_engine;
+    std::optional<float> m_lockStepBound;
 };
 
 }  // namespace testing_support

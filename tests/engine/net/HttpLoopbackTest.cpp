@@ -248,4 +248,24 @@ TEST_F(HttpLoopbackTest, StepSequenceWaitsUntilTheRequestIsDone) {
     EXPECT_EQ(fetcher->result, R"({"code":200})");
 }
 
+class HttpLockStepTest : public HttpLoopbackTest {
+protected:
+    void SetUp() override { UseLockStep(0.5f); }
+};
+
+TEST_F(HttpLockStepTest, FrameWaitsForTheReplyUpToTheBound) {
+    m_server.Reply("GET", "/slow", {.body = "late", .delay = 80ms});
+    m_server.Reply("GET", "/stuck", {.body = "never", .delay = 30s});
+    auto slow = Http::Get(m_server.Url("/slow"));
+    Step();
+    ASSERT_TRUE(slow->isDone()) << "the frame went on without the reply";
+    EXPECT_EQ(slow->text(), "late");
+
+    auto stuck = Http::Get(m_server.Url("/stuck"));
+    const auto start = std::chrono::steady_clock::now();
+    Step(3);
+    EXPECT_FALSE(stuck->isDone());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
 }  // namespace

@@ -4,15 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "game/state/Global.h"
 #include "game/state/Links.h"
+#include "game/world/PlayerEffect.h"
 #include "support/EngineFixture.h"
 #include "tests/game/state/SceneFixture.h"
 
 namespace {
 
 using stand_in::CameraMovement;
-
-// Stand-in for the staff fireball of the player subsystem.
-class PlayerEffect : public engine::Component {};
 
 class GlobalSceneQueriesTest : public testing_support::EngineTest {
 protected:

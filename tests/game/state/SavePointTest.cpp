@@ -59,6 +59,10 @@ protected:
     // save triggers of the given names, all at one spot ahead of the player.
     void LoadLevel(const std::string& scene, std::vector<std::string> triggers,
                    bool saveOnLoad = false) {
+        // The client is kept across loads and a later copy stands down for
+        // it: drop the last scene's, so each scene's requests start unsent.
+        if (GameObject* old = GameObject::Find("CapturedDataInputHolder"))
+            engine().DestroyImmediate(old);
         scenes.Load(scene, [this, triggers, saveOnLoad] {
             client =
                 GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();

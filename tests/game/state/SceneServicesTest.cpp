@@ -126,7 +126,10 @@ TEST_F(SceneServicesTest, ALoadedLevelShowsTheStoredBodyWithItsHairOfflineAndOnl
 TEST_F(SceneServicesTest, TheGuideSceneReadsNoLook) {
     SetReachable(true);
     LoadGameScene("GuideScene");
-    EXPECT_EQ(client->m_LevelDataGetRetriever, nullptr);
+    // The guide scene brings its own client; one of the two stands down.
+    GameObject* holder = GameObject::Find("CapturedDataInputHolder");
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->GetComponent<CapturedDataInput>()->m_LevelDataGetRetriever, nullptr);
     EXPECT_TRUE(m_log.Contains("Level information is loaded from the server..."));
     EXPECT_FALSE(m_log.Contains("Customization data is loaded from server..."));
 }
