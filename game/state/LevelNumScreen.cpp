@@ -43,7 +43,7 @@ void LevelNumScreen::Awake() {
 
 void LevelNumScreen::OnEnable() {
     LogoFadeScreen::OnEnable();
-    m_bDpiLogged = false;
+    m_bLoggedThisShowing = false;
     if (!Global::loadedSavePoint.empty()) {
         Log::Info("Loading Save Point");
         game::savepoints::LoadSavePointScene(game::savepoints::LevelLoad::AtOnce);
@@ -77,15 +77,14 @@ void LevelNumScreen::OnGUI() {
     const float w = float(engine::Screen::width());
     const float h = float(engine::Screen::height());
     engine::Gui::Label(engine::Rect(0, 0, w, h), "", "LevelNumberScreen");
-    if (!m_bDpiLogged) {
-        Log::Info("Screen dpi: " + std::to_string(engine::Screen::dpi()));
-        m_bDpiLogged = true;
-    }
-    engine::GuiSkin& skin = engine::Gui::skin();
-    if (engine::GuiStyle* label = skin.FindStyle("Label")) {
+    if (engine::GuiStyle* label = m_skin ? m_skin->FindStyle("Label") : nullptr) {
         label->fontSize = kLevelFontSize;
-    } else {
+    } else if (!m_bLoggedThisShowing) {
         Log::Error("ERROR - Something about a label");
+    }
+    if (!m_bLoggedThisShowing) {
+        Log::Info("Screen dpi: " + std::to_string(engine::Screen::dpi()));
+        m_bLoggedThisShowing = true;
     }
     engine::Gui::Label(engine::Rect(450 * Global::ScreenWidth_Factor, 358 * Global::ScreenHeight_Factor,
                                     773 * Global::ScreenWidth_Factor, 128 * Global::ScreenHeight_Factor),
@@ -98,7 +97,7 @@ void LevelNumScreen::Finish() {
     m_bScriptIsKilled = true;
     if (engine::Component* sync = gameObject()->GetComponent("LogoBackgroundScreen"))
         sync->SetEnabled(false);
-    if (engine::GuiStyle* label = engine::Gui::skin().FindStyle("Label"))
+    if (engine::GuiStyle* label = m_skin ? m_skin->FindStyle("Label") : nullptr)
         label->fontSize = int(Global::DPI_Factor * 16);
     const bool inGuideScene = engine::SceneManager::GetActiveScene().name == "GuideScene";
     const bool finishedLevel = Global::levelComplete && Global::CurrentLevelNumber() != 1;

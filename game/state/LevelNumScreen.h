@@ -14,6 +14,7 @@ protected:
 
 private:
     void Finish();
-    // The screen's dpi goes to the log once per showing, not every pass.
-    bool m_bDpiLogged = false;
+    // The screen's dpi (and a skin without a "Label" style) go to the log
+    // once per showing, not at every interface pass.
+    bool m_bLoggedThisShowing = false;
 };

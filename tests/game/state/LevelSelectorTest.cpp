@@ -101,7 +101,7 @@ protected:
 
 struct SelectorCase {
     const char* button;
-    void (LevelSelector::*press)();
+    void (*press)(LevelSelector&);
     const char* scene;
     int forcedLevel;
     const char* savedPoint;
@@ -109,14 +109,14 @@ struct SelectorCase {
 };
 
 const SelectorCase kCases[] = {
-    {"Level3", &LevelSelector::Level3, "Level3_Lava", 3, "", false},
-    {"Level1", &LevelSelector::Level1, "Level1_Cave", 1, "", false},
-    {"Level6", &LevelSelector::Level6, "Level6_Bridge", 6, "", false},
-    {"LevelS", &LevelSelector::LevelS, "LevelS", 2, "", true},
-    {"G1", &LevelSelector::G1, "GuideScene", 7, "levelEnd", false},
-    {"G4", &LevelSelector::G4, "GuideScene", 3, "levelEnd", false},
-    {"LS1", &LevelSelector::LS1, "LevelS", 1, "", true},
-    {"LS5", &LevelSelector::LS5, "LevelS", 5, "", true},
+    {"Level3", [](LevelSelector& s) { s.Level3(); }, "Level3_Lava", 3, "", false},
+    {"Level1", [](LevelSelector& s) { s.Level1(); }, "Level1_Cave", 1, "", false},
+    {"Level6", [](LevelSelector& s) { s.Level6(); }, "Level6_Bridge", 6, "", false},
+    {"LevelS", [](LevelSelector& s) { s.LevelS(); }, "LevelS", 2, "", true},
+    {"G1", [](LevelSelector& s) { s.G1(); }, "GuideScene", 7, "levelEnd", false},
+    {"G4", [](LevelSelector& s) { s.G4(); }, "GuideScene", 3, "levelEnd", false},
+    {"LS1", [](LevelSelector& s) { s.LS1(); }, "LevelS", 1, "", true},
+    {"LS5", [](LevelSelector& s) { s.LS5(); }, "LevelS", 5, "", true},
 };
 
 TEST_F(LevelSelectorTest, EachButtonForcesItsLevelLogsInAndLoadsItsScene) {
@@ -134,7 +134,7 @@ TEST_F(LevelSelectorTest, EachButtonForcesItsLevelLogsInAndLoadsItsScene) {
             }
             return out;
         };
-        (selector->*c.press)();
+        c.press(*selector);
         EXPECT_EQ(Global::LevelSVisited, c.hubFlags);
         EXPECT_EQ(Global::m_bGotCurrentLevelGem, c.hubFlags);
         EXPECT_EQ(SceneAfter(), c.scene);
@@ -168,11 +168,11 @@ TEST_F(LevelSelectorTest, ResetUserLogsInTheTypedNameAndStartsAfreshInTheGuideSc
 
 TEST_F(LevelSelectorTest, WithoutATestAccountTheLoginButtonsDoNothing) {
     selector->usernameField->SetText("bea");
-    for (void (LevelSelector::*press)() :
-         {&LevelSelector::Level3, &LevelSelector::G2, &LevelSelector::LS4, &LevelSelector::ResetUser}) {
-        (selector->*press)();
-        Step(5);
-    }
+    selector->Level3();
+    selector->G2();
+    selector->LS4();
+    selector->ResetUser();
+    Step(5);
     EXPECT_EQ(m_log.Count("<LEVELSELECT_Warning>"), 4);
     EXPECT_EQ(LogoBackgroundScreen::levelSelectOverride, -1);
     EXPECT_FALSE(LogoBackgroundScreen::m_levelOverride);

@@ -73,6 +73,7 @@ protected:
 
 TEST_F(StartScreensTest, LevelNumberFadesInStaysAndFadesOutThenTheGuideTalks) {
     auto* screen = LoadGuideScene<LevelNumScreen>();
+    screen->m_skin = engine::GuiSkin::Create();
     Global::CurrentLevelNumber() = 3;
     OnGui("LogoBackgroundScreen")->SetEnabled(true);
     const float start = engine::Time::time();
@@ -100,6 +101,8 @@ TEST_F(StartScreensTest, LevelNumberFadesInStaysAndFadesOutThenTheGuideTalks) {
     EXPECT_TRUE(engine::FindOnObject<Settings>("Settings")->IsEnabled());
     EXPECT_TRUE(m_log.Contains("Guide Scene, save point empty. Talk Scenes enabled"));
     EXPECT_EQ(m_log.Count("Screen dpi: "), 1) << "once per showing, not every pass";
+    EXPECT_EQ(screen->m_skin->label.fontSize, int(Global::DPI_Factor * 16));
+    EXPECT_FALSE(m_log.Contains("Something about a label"));
 }
 
 TEST_F(StartScreensTest, LevelNumberJumpsToTheSavePointsSceneAtOnce) {
