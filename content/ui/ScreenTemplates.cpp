@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/screens/NextScreen.h"
 
 namespace ui {
@@ -45,6 +47,40 @@ engine::Button* Button(RectTransform* rect, std::optional<engine::Color> colour)
     auto* picture = rect->gameObject()->AddComponent<engine::Image>();
     if (colour) picture->SetColor(*colour);
     return rect->gameObject()->AddComponent<engine::Button>();
+}
+
+namespace {
+
+// A label that fills the control, a little inside its edges.
+engine::Text* InnerLabel(const std::string& name, RectTransform* control, const std::string& text) {
+    const Vector2 size = control->sizeDelta();
+    return Label(Panel(name, control, {size.x - 20, size.y - 10}), {.text = text});
+}
+
+}  // namespace
+
+engine::InputField* TextField(RectTransform* rect, engine::InputField::ContentType type) {
+    rect->gameObject()->AddComponent<engine::Image>();
+    auto* field = rect->gameObject()->AddComponent<engine::InputField>();
+    field->SetContentType(type);
+    field->SetTextComponent(InnerLabel("Text", rect, ""));
+    return field;
+}
+
+engine::Dropdown* Dropdown(RectTransform* rect, const std::vector<std::string>& options) {
+    rect->gameObject()->AddComponent<engine::Image>();
+    auto* dropdown = rect->gameObject()->AddComponent<engine::Dropdown>();
+    dropdown->SetCaptionText(InnerLabel("Label", rect, ""));
+    dropdown->AddOptions(options);
+    dropdown->RefreshShownValue();
+    return dropdown;
+}
+
+engine::Toggle* Toggle(RectTransform* rect, const std::string& caption) {
+    rect->gameObject()->AddComponent<engine::Image>();
+    auto* toggle = rect->gameObject()->AddComponent<engine::Toggle>();
+    InnerLabel("Label", rect, caption);
+    return toggle;
 }
 
 engine::GameObject* NextButton(engine::GameObject& root, Vector2 at, Vector2 size) {

@@ -12,14 +12,18 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Types.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 class Button;
+class Dropdown;
 class GameObject;
 class Text;
+class Toggle;
 }  // namespace engine
 
 namespace ui {
@@ -54,6 +58,19 @@ engine::Text* Label(RectTransform* rect, const LabelStyle& style = {});
 
 // Puts a picture and a button on the element; `colour` tints the picture.
 engine::Button* Button(RectTransform* rect, std::optional<engine::Color> colour = std::nullopt);
+
+// Puts a picture and a one-line text entry on the element; what is typed
+// shows in a label child "Text".
+engine::InputField* TextField(
+    RectTransform* rect,
+    engine::InputField::ContentType type = engine::InputField::ContentType::Standard);
+
+// Puts a picture and a dropdown of these options on the element, the
+// chosen one shown in a label child "Label".
+engine::Dropdown* Dropdown(RectTransform* rect, const std::vector<std::string>& options);
+
+// Puts a toggle on the element, its caption in a label child "Label".
+engine::Toggle* Toggle(RectTransform* rect, const std::string& caption);
 
 // The screen's Next button: a button at `at` on the root whose click raises
 // the flag of the root's NextScreen (added when the root has none).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/RegistrationForm.h"
 #include "content/ui/ScreenTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -13,12 +14,14 @@
 #include "game/conversation/TalkScenes.h"
 #include "game/online/Analytics.h"
 #include "game/online/CapturedDataInput.h"
+#include "game/online/ErrorHandler.h"
 #include "game/online/Login.h"
 #include "game/online/Notifications.h"
 #include "game/online/TokenHolderLegacy.h"
 #include "game/state/LoadingScreen.h"
 #include "game/state/LoadingScreenCanvas.h"
 #include "game/state/LogoBackgroundScreen.h"
+#include "game/state/LogoFadeScreen.h"
 
 namespace {
 
@@ -32,12 +35,7 @@ engine::Text* Label(const std::string& name, RectTransform* parent, Vector2 size
 
 engine::InputField* Field(const std::string& name, RectTransform* parent, Vector2 at,
                           engine::InputField::ContentType type) {
-    RectTransform* rect = ui::Panel(name, parent, {400, 50}, at);
-    rect->gameObject()->AddComponent<engine::Image>();
-    auto* field = rect->gameObject()->AddComponent<engine::InputField>();
-    field->SetContentType(type);
-    field->SetTextComponent(Label("Text", rect, {380, 40}, {0, 0}));
-    return field;
+    return ui::TextField(ui::Panel(name, parent, {400, 50}, at), type);
 }
 
 engine::Button* MakeButton(const std::string& name, RectTransform* parent, Vector2 at,
@@ -81,6 +79,7 @@ void MakeLoginCanvas() {
     RectTransform* form = ui::Panel("RegistrationForm", canvas, {800, 600}, {0, 0});
     form->gameObject()->SetActive(false);
     login->RegistrationForm = form->gameObject();
+    MakeRegistrationForm(form, panel->gameObject(), login->errorText.Get());
 
     engine::Text* toastText = Label("NotificationLogin", canvas, {800, 50}, {0, 330});
     toastText->gameObject()->AddComponent<Notifications>()->oText = toastText;
@@ -125,10 +124,13 @@ void MakeStartupScreens(engine::GameObject* gui) {
     engine::GameObject::Create("Analytics")->AddComponent<Analytics>();
     engine::GameObject::Create("TokenHolder")->AddComponent<TokenHolderLegacy>();
     engine::GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
+    // After the client, which names the folder of its entries.
+    engine::GameObject::Create("ErrorHandler")->AddComponent<ErrorHandler>();
 
-    // The login screen switches it on once the login is settled.
+    // The login screen switches them on once the login is settled.
     auto* sync = gui->AddComponent<LogoBackgroundScreen>();
     sync->SetEnabled(false);
+    gui->AddComponent<LogosScreen>()->SetEnabled(false);
 
     LoadingScreen* loading = MakeLoadingCanvas();
     loading->logoBackgroundScreen = sync;

@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeepFirst.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
@@ -29,14 +31,9 @@ std::string Seconds(double seconds) {
 }  // namespace
 
 void Analytics::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
+    if (!engine::KeepFirst(instance, *this)) return;
     Init();
-    instance = this;
     lastInterval = engine::Time::realtimeSinceStartup();
-    engine::DontDestroyOnLoad(gameObject());
 }
 
 void Analytics::Init() {

@@ -144,7 +144,8 @@ public:
     std::string GetUserLevelData() const;
 
     // ---- progress and notebook save ----
-    void SaveToServer(bool first, bool logSave, std::string savePoint, bool newNotebookPage);
+    void SaveToServer(bool saveCurrentNotebookLevel, bool logSave, std::string savePoint,
+                      bool sendNotebookData);
     engine::StepSequence SaveOnServerOrLocal(int level, std::string feedback, std::string savePoint,
                                              bool newNotebookPage);
     std::string savePointURL_NewJsonSchema(int level, const std::string& feedback,

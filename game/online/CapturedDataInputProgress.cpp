@@ -127,8 +127,8 @@ bool CapturedDataInput::HasPendingNotebookPage() {
     return LastPendingNotebookLevel() > 0;
 }
 
-void CapturedDataInput::SaveToServer(bool /*first*/, bool logSave, std::string savePoint,
-                                     bool newNotebookPage) {
+void CapturedDataInput::SaveToServer(bool /*saveCurrentNotebookLevel*/, bool logSave,
+                                     std::string savePoint, bool sendNotebookData) {
     Log::Info("trigger save point saving.");
     const auto& s = Global::userFeedBackScore;
     const std::string feedback = "[" + std::to_string(s[0]) + ", " + std::to_string(s[1]) + ", " +
@@ -138,7 +138,7 @@ void CapturedDataInput::SaveToServer(bool /*first*/, bool logSave, std::string s
             SavePointEventToServer_NewJsonSchema(5, Global::CurrentLevelNumber(), savePoint));
     }
     StartSequence(
-        SaveOnServerOrLocal(Global::CurrentLevelNumber(), feedback, savePoint, newNotebookPage));
+        SaveOnServerOrLocal(Global::CurrentLevelNumber(), feedback, savePoint, sendNotebookData));
 }
 
 bool CapturedDataInput::ShouldIncludeNotebook(bool newNotebookPage) const {

@@ -11,40 +11,13 @@
 #include "game/conversation/TalkScenes.h"
 #include "game/state/Global.h"
 #include "game/state/LogoBackgroundScreen.h"
+#include "game/state/SavePointCodes.h"
 
 ENGINE_REGISTER_COMPONENT(LoadingScreen);
 
 using engine::Log;
 
 namespace {
-
-struct LevelScene {
-    const char* code;
-    const char* scene;
-};
-
-// Substring tests: a mid-level code ("L2GameMid1") loads its level like the start code.
-constexpr std::array<LevelScene, 7> kLevelScenes{{
-    {"L1Game", "Level1_Cave"},
-    {"L2Game", "Level2_Ice"},
-    {"L3Game", "Level3_Lava"},
-    {"L4Game", "Level4_Cliff"},
-    {"L5Game", "Level5_Swamp"},
-    {"L6Game", "Level6_Bridge"},
-    {"L7Game", "Level7_Canyon"},
-}};
-
-bool Contains(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
-
-bool IsKnownSavePoint(const std::string& code) {
-    if (Contains(code, "Levels")) return true;
-    for (const LevelScene& level : kLevelScenes) {
-        if (Contains(code, level.code)) return true;
-    }
-    return false;
-}
 
 bool InGuideScene() {
     return engine::SceneManager::GetActiveScene().name == "GuideScene";
@@ -183,7 +156,7 @@ void LoadingScreen::Decide() {
     } else if (InGuideScene() && code.empty()) {
         Log::Info("Guide Scene, save point empty. Talk Scenes enabled");
         startGuideConversation();
-    } else if (InGuideScene() && !Global::levelComplete && !IsKnownSavePoint(code)) {
+    } else if (InGuideScene() && !Global::levelComplete && !game::savepoints::NamesAScene(code)) {
         // A code that names no scene ("saveFailed") would leave the player
         // on a guide scene with nothing running.
         Log::Warning("<LoadingScreen>: unknown save point \"" + code +
@@ -203,28 +176,5 @@ void LoadingScreen::Decide() {
 }
 
 void LoadingScreen::LoadOtherSPs() {
-    if (Global::levelComplete) return;
-    const std::string code = Global::loadedSavePoint;
-    if (Contains(code, "Levels")) {
-        if (Contains(code, "LevelsSP2")) {
-            Global::m_bGotCurrentLevelGem = true;
-            Global::LevelSVisited = true;
-        }
-        const int level = Global::CurrentLevelNumber();
-        if (level == 1 || level == 2) {
-            if (level == 1) Global::CurrentInteractNPC() = "guardian";
-            engine::GameObject* gui = engine::GameObject::Find("GUI");
-            if (TalkScenes* runner = gui ? gui->GetComponent<TalkScenes>() : nullptr) {
-                runner->SetCurrentDialogue("GuideEndTransition");
-                runner->SetEnabled(false);
-            }
-        }
-        engine::SceneManager::LoadScene("LevelS");
-        Log::Info("Loading Levels...");
-    }
-    for (const LevelScene& level : kLevelScenes) {
-        if (!Contains(code, level.code)) continue;
-        engine::SceneManager::LoadSceneAsync(level.scene);
-        Log::Info(std::string("Loading ") + level.scene + "...");
-    }
+    game::savepoints::LoadSavePointScene(game::savepoints::LevelLoad::InBackground);
 }

@@ -4,6 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Lookup.h"
+#include "engine/core/SceneManager.h"
+#include "game/conversation/TalkScenes.h"
 #include "game/online/CapturedDataInput.h"
 #include "game/state/Global.h"
 #include "game/state/TextSearch.h"
@@ -40,6 +43,22 @@ constexpr std::array<NumberedTrigger, 12> kNumberedTriggers{{
     {7, "saveTrigger3", "L7GameMid3"},
 }};
 
+struct LevelScene {
+    std::string_view code;
+    const char* scene;
+};
+
+// Substring tests: a mid-level code ("L2GameMid1") loads its level like the start code.
+constexpr std::array<LevelScene, 7> kLevelScenes{{
+    {"L1Game", "Level1_Cave"},
+    {"L2Game", "Level2_Ice"},
+    {"L3Game", "Level3_Lava"},
+    {"L4Game", "Level4_Cliff"},
+    {"L5Game", "Level5_Swamp"},
+    {"L6Game", "Level6_Bridge"},
+    {"L7Game", "Level7_Canyon"},
+}};
+
 }  // namespace
 
 bool IsMidLevelCode(std::string_view code) {
@@ -66,6 +85,43 @@ std::string ResumeTriggerName(std::string_view code) {
         if (Contains(code, std::string("GameMid") + digit)) return std::string("saveTrigger") + digit;
     }
     return IsMidLevelCode(code) ? "saveTrigger" : "";
+}
+
+bool NamesAScene(std::string_view code) {
+    if (Contains(code, "Levels")) return true;
+    for (const LevelScene& level : kLevelScenes) {
+        if (Contains(code, level.code)) return true;
+    }
+    return false;
+}
+
+void LoadSavePointScene(LevelLoad levelLoad) {
+    if (Global::levelComplete) return;
+    const std::string code = Global::loadedSavePoint;
+    if (Contains(code, "Levels")) {
+        if (Contains(code, "LevelsSP2")) {
+            Global::m_bGotCurrentLevelGem = true;
+            Global::LevelSVisited = true;
+        }
+        const int level = Global::CurrentLevelNumber();
+        if (level == 1 || level == 2) {
+            if (level == 1) Global::CurrentInteractNPC() = "guardian";
+            if (auto* runner = engine::FindOnObject<TalkScenes>("GUI")) {
+                runner->SetCurrentDialogue("GuideEndTransition");
+                runner->SetEnabled(false);
+            }
+        }
+        engine::SceneManager::LoadScene("LevelS");
+        engine::Log::Info("Loading Levels...");
+    }
+    for (const LevelScene& level : kLevelScenes) {
+        if (!Contains(code, level.code)) continue;
+        if (levelLoad == LevelLoad::InBackground)
+            engine::SceneManager::LoadSceneAsync(level.scene);
+        else
+            engine::SceneManager::LoadScene(level.scene);
+        engine::Log::Info(std::string("Loading ") + level.scene + "...");
+    }
 }
 
 void SendSavePoint(engine::Component& owner, CapturedDataInput* client, const std::string& code,

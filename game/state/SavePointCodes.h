@@ -43,4 +43,15 @@ std::string ResumeTriggerName(std::string_view code);
 void SendSavePoint(engine::Component& owner, CapturedDataInput* client, const std::string& code,
                    const std::string& feedback);
 
+// The code names a scene to go on in: the hub ("Levels") or a level ("L3Game"...).
+bool NamesAScene(std::string_view code);
+
+enum class LevelLoad { AtOnce, InBackground };
+
+// Goes on where Global::loadedSavePoint says, unless the level was finished:
+// the hub (after the gem's return, with the hub flags set; on levels 1 and 2
+// the guide's end transition named as the runner's scene) or the level scene
+// of the code, loaded at once or in the background.
+void LoadSavePointScene(LevelLoad levelLoad);
+
 }  // namespace game::savepoints

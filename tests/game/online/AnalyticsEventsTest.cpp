@@ -18,7 +18,6 @@ using engine::AnalyticsParameter;
 class AnalyticsEventsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        Analytics::analyticsStarted = false;
         analytics = std::make_shared<engine::FakeAnalytics>();
         engine().GetModule<engine::ServicesModule>().SetAnalytics(analytics);
         engine().SetFrameTime(0.5f);
@@ -34,7 +33,6 @@ protected:
             engine::SceneRegistry::Unregister(scene);
         }
         testing_support::EngineTest::TearDown();
-        Analytics::analyticsStarted = false;
     }
 
     // The number parameter of the last event of that name.

@@ -14,11 +14,9 @@
 #include "game/online/TokenHolderLegacy.h"
 #include "game/screens/DialogManager.h"
 #include "game/state/LogoBackgroundScreen.h"
+#include "game/state/LogoFadeScreen.h"
 #include "game/state/MainThreadDispatcher.h"
 #include "tests/game/online/OnlineTestFixture.h"
-
-// Stand-in: the logo screen beside the sync.
-class LogosScreen : public engine::Component {};
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -111,6 +112,29 @@ INSTANTIATE_TEST_SUITE_P(Totals, ChartBandTest, ::testing::ValuesIn(BandCases())
                              return "Level" + std::to_string(info.param.level) + "Total" +
                                     std::to_string(info.param.total);
                          });
+
+// The shipped guide files hold every band's follow-up, and each one leads,
+// in a few statements, back into the guide's conversation.
+TEST_F(InterludeTest, EveryFollowUpSceneIsInTheGuidesFileAndLeadsOn) {
+    for (int level : {1, 4, 7}) {
+        SCOPED_TRACE(level);
+        const std::string n = std::to_string(level);
+        auto file = engine::Resources::LoadText("LevelData/Level " + n + "/guide_" + n);
+        ASSERT_TRUE(file);
+        Load(*file);
+        for (int total : {0, 5, 10, 15, 20}) {
+            std::string scene = ResultBarchart::FollowUpScene(level, total);
+            SCOPED_TRACE(scene);
+            int steps = 0;
+            while (scene.find("9_A") != std::string::npos && steps++ < 5) {
+                ASSERT_FALSE(reader->LoadVoiceText(scene).empty()) << scene;
+                scene = reader->GetNextSceneName(scene);
+            }
+            EXPECT_EQ(scene.find("9_A"), std::string::npos) << "the answer ends";
+            EXPECT_FALSE(scene.empty());
+        }
+    }
+}
 
 TEST_F(InterludeTest, BarsShowEachLevelsTotalWithItsPicture) {
     struct Case {

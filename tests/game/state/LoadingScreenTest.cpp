@@ -23,10 +23,10 @@
 #include "support/EngineFixture.h"
 #include "tests/game/state/SceneFixture.h"
 
+namespace {
+
 // Stand-in for the head-up settings and bag component.
 class Settings : public engine::Component {};
-
-namespace {
 
 constexpr int kFps = 60;
 

@@ -262,6 +262,34 @@ TEST_F(SavePointTest, AnInvalidLevelIsNeverSentNorStored) {
     EXPECT_TRUE(m_log.Contains("<SAVEPOINT_Error>: level 8 is outside 1 to 7"));
 }
 
+TEST_F(SavePointTest, AFreshRunInTheCaveSavesItsStartThenItsTriggerAtEachEntry) {
+    Global::CurrentPlayerName = "Boy";
+    scenes.Register("GuideScene", [this] {
+        client = GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
+        engine::DontDestroyOnLoad(client->gameObject());
+        client->m_sGameConfigServerURL = server.Url("/cfg");
+        client->m_sDynamicURL = server.Url("/svc/");
+    });
+    engine().scenes().LoadNow("GuideScene");
+    Step();
+    m_mark = server.received().size();
+    engine().scenes().LoadNow("Level1_Cave");
+    Step(2);
+    ExpectSaved("L1Game");
+
+    GameObject* boy = GameObject::Find("Boy");
+    ASSERT_NE(boy, nullptr);
+    for (int entry = 1; entry <= 2; ++entry) {
+        m_mark = server.received().size();
+        boy->transform()->SetPosition(GameObject::Find("saveTrigger")->transform()->position() -
+                                      Vector3(0, 1, 0));
+        Step(3);
+        ExpectSaved("L1GameMid");
+        boy->transform()->SetPosition({0, 0, 0});
+        Step(3);
+    }
+}
+
 TEST_F(SavePointTest, TheSavingIconShowsAndTurnsWhileASaveRuns) {
     scenes.Load("Level1_Cave", [] {
         GameObject::Create("loadingIcon")->AddComponent<engine::MeshRenderer>();

@@ -12,11 +12,14 @@
 #include "engine/input/InputDriver.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Text.h"
+#include "game/conversation/LoadTalkSceneXMLData.h"
+#include "game/conversation/TalkScenes.h"
 #include "game/conversation/TextDisplayCanvas.h"
 #include "game/online/TokenHolderLegacy.h"
 #include "game/world/Bag.h"
 #include "game/world/BonusTavik.h"
 #include "game/world/Collectible.h"
+#include "game/screens/notebook/SavedNoteBook.h"
 #include "tests/game/world/WorldFixture.h"
 #include "tests/game/world/WorldStandIns.h"
 
@@ -174,6 +177,8 @@ protected:
             l6->AddComponent<L6SortItNegotiate>()->SetEnabled(false);
             l6->AddComponent<KeyButtonScriptRAPA>()->SetEnabled(false);
             l6->SetActive(false);
+            gui->AddComponent<LoadTalkSceneXMLData>();
+            gui->AddComponent<TalkScenes>()->SetEnabled(false);
         });
         Step(2);
     }
@@ -284,12 +289,14 @@ TEST_F(BagTest, EachLevelOpensItsItemsFromTheRow) {
 }
 
 TEST_F(BagTest, TheNotebookItemOpensThePreviousLevelsPageAndClosesItAgain) {
+    // Level 1's page is the one that leaves the row out, so only over it
+    // can the notebook item be pressed again.
     RestartEngine();
     engine().SetFrameTime(kStep);
-    Open(4);
+    Open(2);
     OpenRow();
     ClickItem(Bag::Notebook);
-    EXPECT_TRUE(On<SavedL3NoteBook>("GUI"));
+    EXPECT_TRUE(On<SavedL1NoteBook>("GUI"));
     EXPECT_TRUE(TheBag().m_bNotebookUp);
     EXPECT_TRUE(TheBag().m_bToggleShowItems);
     // While the page is up the exercise items do nothing.
@@ -298,8 +305,36 @@ TEST_F(BagTest, TheNotebookItemOpensThePreviousLevelsPageAndClosesItAgain) {
     EXPECT_TRUE(TheBag().m_bToggleShowItems);
 
     ClickItem(Bag::Notebook);
-    EXPECT_FALSE(On<SavedL3NoteBook>("GUI"));
+    EXPECT_FALSE(On<SavedL1NoteBook>("GUI"));
     EXPECT_FALSE(TheBag().m_bNotebookUp);
+}
+
+TEST_F(BagTest, DuringAnAutomaticTalkSceneTheBagHidesAndIgnoresTaps) {
+    auto* runner = GameObject::Find("GUI")->GetComponent<TalkScenes>();
+    Global::levelStarted = true;
+    runner->SetCurrentDialogue("AutoL1TravellerScene1");
+    runner->SetEnabled(true);
+    Step();
+    EXPECT_FALSE(Drawn("BagPicture"));
+    ClickBag();
+    EXPECT_FALSE(TheBag().m_bToggleShowItems);
+
+    runner->SetEnabled(false);
+    Step();
+    EXPECT_TRUE(Drawn("BagPicture"));
+    ClickBag();
+    EXPECT_TRUE(TheBag().m_bToggleShowItems);
+}
+
+TEST_F(BagTest, TheLaterLevelsPagesKeepTheRowShutWhileTheyShow) {
+    RestartEngine();
+    engine().SetFrameTime(kStep);
+    Open(4);
+    OpenRow();
+    ClickItem(Bag::Notebook);
+    EXPECT_TRUE(On<SavedL3NoteBook>("GUI"));
+    EXPECT_TRUE(TheBag().m_bNotebookUp);
+    EXPECT_FALSE(TheBag().m_bToggleShowItems);
 }
 
 TEST_F(BagTest, AHiddenBagNeitherDrawsNorReacts) {

@@ -176,7 +176,12 @@ TEST_F(LeavesTest, ALeafFallsEveryTenSecondsAheadOfThePlayerAndIsGoneAtTheGround
     EXPECT_TRUE(drop->StartDroping);
     EXPECT_TRUE(leaf->GetComponent<engine::Rigidbody>()->useGravity());
 
-    // It falls, drifting with its push, and leaves at the ground.
+    // It falls, drifting with the push the spawner gave it, and leaves at
+    // the ground.
+    const float push = drop->Force.x;
+    EXPECT_NE(push, 0.f);
+    Step(10);
+    EXPECT_GT(leaf->GetComponent<engine::Rigidbody>()->velocity().x * push, 0.f);
     ASSERT_TRUE(engine().RunUntil([&] { return Leaves().empty(); }, Seconds(5)));
     EXPECT_EQ(LeafFlying::NumOfLeafOnScreen, 0);
 }

@@ -15,6 +15,7 @@
 #include "game/conversation/TextDisplayCanvas.h"
 #include "game/conversation/TooltipBox.h"
 #include "game/world/GnatsCombat.h"
+#include "game/world/GnatsGoToPos.h"
 #include "game/world/GnatsInteraction.h"
 #include "game/world/GnatsMovement.h"
 #include "game/world/PlayerEffect.h"
@@ -264,6 +265,25 @@ TEST_F(GnatSwarmTest, ALateHitBeatsTheShotGnatOnly) {
     Step(30);
     EXPECT_FALSE(combat->Defeated[1]);
     EXPECT_FALSE(combat->Defeated[2]);
+}
+
+TEST_F(GnatSwarmTest, AGatheredGnatSettlesOnItsPoint) {
+    engine::GameObject* point = engine::GameObject::Create("GatherPoint");
+    point->transform()->SetPosition({0, 4, 10});
+    engine::GameObject* gnat = Gnat(0);
+    auto* gather = gnat->AddComponent<GnatsGoToPos>();
+    gather->TargetPos = point;
+    float last = glm::distance(gnat->transform()->position(), Vector3(0, 4, 10));
+    Step();
+    EXPECT_LT(glm::distance(gnat->transform()->position(), Vector3(0, 4, 10)), last);
+    EXPECT_FALSE(gather->m_bFinishedMoving);
+    ASSERT_TRUE(engine().RunUntil([&] { return gather->m_bFinishedMoving; }, 600));
+    EXPECT_LE(glm::distance(gnat->transform()->position(), Vector3(0, 4, 10)), 0.1f);
+    // It follows a point that moves on, and stays finished.
+    point->transform()->SetPosition({0, 4, 0});
+    Step(5);
+    EXPECT_TRUE(gather->m_bFinishedMoving);
+    EXPECT_LT(gnat->transform()->position().z, 9.f);
 }
 
 TEST_F(GnatSwarmTest, MismatchedActionsOrMissingGnatsAreLogged) {

@@ -41,14 +41,6 @@ public:
 // The gem's pick-up component: enabling it lets the player take the gem.
 class GetGem : public engine::Component {};
 
-// The saved notebook pages on "GUI" that the bag opens and closes.
-class SavedL1NoteBook : public engine::Component {};
-class SavedL2NoteBook : public engine::Component {};
-class SavedL3NoteBook : public engine::Component {};
-class SavedL4NoteBook : public engine::Component {};
-class SavedL5NoteBook : public engine::Component {};
-class SavedL6NoteBook : public engine::Component {};
-
 // The exercise screens the bag opens: the shield on "L1GUI", the sort-it
 // and key screens on "L6GUI".
 class ShieldAgaDepression : public engine::Component {};
