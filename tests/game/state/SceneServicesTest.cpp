@@ -55,12 +55,11 @@ protected:
     void SetUp() override {
         // Frames wait for the loopback server's replies.
         UseLockStep();
-        Global::StaticInit();
-        CapturedDataInput::settings = {};
         SetReachable(false);
         // The run's persistent objects, as the guide scene leaves them.
         scenes.Load("GuideScene", [this] {
-            client = GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
+            client =
+                GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
             engine::DontDestroyOnLoad(client->gameObject());
             GameObject::Create("PlayerInfoLoad")->AddComponent<PlayerInfoLoadOnLevelLoad>();
         });
@@ -98,7 +97,8 @@ TEST_F(SceneServicesTest, ALoadedLevelShowsTheStoredBodyWithItsHairOfflineAndOnl
         const char* prefix;
         int hair;
     };
-    for (const Case& c : {Case{false, "Girl", "Boy", "girl", 4}, Case{true, "Boy", "Girl", "boy", 9}}) {
+    for (const Case& c :
+         {Case{false, "Girl", "Boy", "girl", 4}, Case{true, "Boy", "Girl", "boy", 9}}) {
         SCOPED_TRACE(c.body);
         testing_support::LoopbackServer server;
         engine::Prefs::SetString("character_playerprefs", Look(c.body, c.hair));
@@ -112,8 +112,8 @@ TEST_F(SceneServicesTest, ALoadedLevelShowsTheStoredBodyWithItsHairOfflineAndOnl
         LoadGameScene("Level1_Cave");
         if (c.online) {
             ASSERT_TRUE(StepUntil([&] {
-                return Global::CurrentPlayerName == c.body && Shown(std::string(c.prefix) + "_hair_" +
-                                                                    std::to_string(c.hair));
+                return Global::CurrentPlayerName == c.body &&
+                       Shown(std::string(c.prefix) + "_hair_" + std::to_string(c.hair));
             }));
             EXPECT_EQ(server.ReceivedOn("GET", "/svc/Character").size(), 1u);
         }
