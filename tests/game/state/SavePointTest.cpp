@@ -40,8 +40,6 @@ const char* LevelScene(int level) {
 class SavePointTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        Global::StaticInit();
-        CapturedDataInput::settings = {};
         SetReachable(true);
         server.Reply("GET", "/cfg",
                      {.body = R"({"code":200,"data":{"token":"T1","serviceURL":")" +
@@ -66,7 +64,8 @@ protected:
         if (GameObject* old = GameObject::Find("CapturedDataInputHolder"))
             engine().DestroyImmediate(old);
         scenes.Load(scene, [this, triggers, saveOnLoad] {
-            client = GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
+            client =
+                GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
             client->m_sGameConfigServerURL = server.Url("/cfg");
             client->m_sDynamicURL = server.Url("/svc/");
             body = GameObject::Create("Boy");
@@ -94,7 +93,7 @@ protected:
 
     // The requests of one method and path since the scene loaded.
     std::vector<testing_support::ReceivedRequest> Since(const std::string& method,
-                                                         const std::string& path) const {
+                                                        const std::string& path) const {
         std::vector<testing_support::ReceivedRequest> out;
         const auto all = server.received();
         for (std::size_t i = m_mark; i < all.size(); ++i) {
@@ -191,7 +190,8 @@ TEST_F(SavePointTest, OnlyThePlayersBodySavesNotHopeAGnatOrAPushedRock) {
         Step(2);
     }
     ExpectNothingSaved();
-    EXPECT_TRUE(GameObject::Find("saveTrigger1")->GetComponent<levelSaveTrigger>()
+    EXPECT_TRUE(GameObject::Find("saveTrigger1")
+                    ->GetComponent<levelSaveTrigger>()
                     ->levelMidSavePoint.empty());
 
     Enter(*body);

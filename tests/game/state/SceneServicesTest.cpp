@@ -54,12 +54,11 @@ public:
 class SceneServicesTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        Global::StaticInit();
-        CapturedDataInput::settings = {};
         SetReachable(false);
         // The run's persistent objects, as the guide scene leaves them.
         scenes.Load("GuideScene", [this] {
-            client = GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
+            client =
+                GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
             engine::DontDestroyOnLoad(client->gameObject());
             GameObject::Create("PlayerInfoLoad")->AddComponent<PlayerInfoLoadOnLevelLoad>();
         });
@@ -97,7 +96,8 @@ TEST_F(SceneServicesTest, ALoadedLevelShowsTheStoredBodyWithItsHairOfflineAndOnl
         const char* prefix;
         int hair;
     };
-    for (const Case& c : {Case{false, "Girl", "Boy", "girl", 4}, Case{true, "Boy", "Girl", "boy", 9}}) {
+    for (const Case& c :
+         {Case{false, "Girl", "Boy", "girl", 4}, Case{true, "Boy", "Girl", "boy", 9}}) {
         SCOPED_TRACE(c.body);
         testing_support::LoopbackServer server;
         engine::Prefs::SetString("character_playerprefs", Look(c.body, c.hair));
@@ -111,8 +111,8 @@ TEST_F(SceneServicesTest, ALoadedLevelShowsTheStoredBodyWithItsHairOfflineAndOnl
         LoadGameScene("Level1_Cave");
         if (c.online) {
             ASSERT_TRUE(testing_support::StepUntilRealTime(engine(), [&] {
-                return Global::CurrentPlayerName == c.body && Shown(std::string(c.prefix) + "_hair_" +
-                                                                    std::to_string(c.hair));
+                return Global::CurrentPlayerName == c.body &&
+                       Shown(std::string(c.prefix) + "_hair_" + std::to_string(c.hair));
             }));
             EXPECT_EQ(server.ReceivedOn("GET", "/svc/Character").size(), 1u);
         }
