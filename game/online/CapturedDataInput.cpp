@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/KeepFirst.h"
+#include "engine/core/ValidUtf8.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Statics.h"
@@ -15,8 +16,8 @@
 #include "engine/platform/Platform.h"
 #include "game/online/CapturedDataInputDetail.h"
 #include "game/online/Links.h"
-#include "game/screens/DialogManager.h"
 #include "game/online/StoredSettingKeys.h"
+#include "game/screens/DialogManager.h"
 
 ENGINE_REGISTER_COMPONENT(CapturedDataInput);
 ENGINE_STATICS_RESET(CapturedDataInput) {
@@ -64,6 +65,14 @@ bool Reachable() {
     return engine::Reachability::IsReachable();
 }
 
+// The login and registration replies are kept as they come (an address, a
+// token) and stored; bytes that are not UTF-8 text cannot be any of them.
+bool ReplyIsText(const Request& request, std::string_view tag) {
+    if (engine::IsValidUtf8(request->text())) return true;
+    Log::Error(std::string(tag) + " the reply is not UTF-8 text; it is not used");
+    return false;
+}
+
 std::string BareReply(std::string_view reply) {
     if (auto document = engine::ParseJson(reply)) {
         if (document->is_array() && !document->empty() && (*document)[0].is_string()) {
@@ -93,10 +102,6 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
         at += to.size();
     }
     return text;
-}
-
-bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
 }
 
 }  // namespace captured_data_input
@@ -174,7 +179,7 @@ engine::StepSequence CapturedDataInput::LoginProcess_NewJsonSchema(std::string u
     // request is the one that counts, and only once it has finished.
     const Request current = m_ProcessLoginAPIDrupal;
     if (current && current->isDone()) {
-        if (current->error().empty()) {
+        if (current->error().empty() && ReplyIsText(current, "<LOGIN_Error>:")) {
             const std::string reply = current->text();
             ApplyResearchMarker(reply);
             SetConfigServerURL(ReplaceAll(BareReply(reply), settings.testServerBaseAddress,
@@ -205,6 +210,7 @@ engine::StepSequence CapturedDataInput::RegisterProcess_NewJsonSchema(
     const Request current = m_ProcessRegistrationAPIDrupal;
     if (!current || !current->isDone()) co_return;
     if (current->error().empty()) {
+        if (!ReplyIsText(current, "<REGISTER_Error>:")) co_return;
         const std::string reply = current->text();
         ApplyResearchMarker(reply);
         m_sGameDynamicToken = BareReply(reply);
@@ -220,7 +226,8 @@ void CapturedDataInput::GetTokenAfterLoginDrupalAPI_NewJsonSchema() {
         Log::Warning("<post-login> - already logged in");
         return;
     }
-    if (Succeeded(m_ProcessLoginAPIDrupal)) {
+    if (Succeeded(m_ProcessLoginAPIDrupal) &&
+        ReplyIsText(m_ProcessLoginAPIDrupal, "<LOGIN_Error>:")) {
         const std::string reply = m_ProcessLoginAPIDrupal->text();
         ApplyResearchMarker(reply);
         SetConfigServerURL(BareReply(reply));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/online/CapturedDataInput.h"
+#include "game/state/TextSearch.h"
 
 namespace captured_data_input {
 
@@ -74,6 +75,6 @@ bool QueueHoldsLinesBesidesInFlight(const std::string& fileName);
 void EndInFlight(const std::string& fileName, const std::string& body, bool arrived);
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
-bool Contains(std::string_view text, std::string_view part);
+using game::Contains;
 
 }  // namespace captured_data_input
