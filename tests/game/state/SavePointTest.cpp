@@ -20,7 +20,6 @@
 #include "game/state/savingIcon.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
-#include "support/RealTimeWait.h"
 #include "tests/game/state/SceneFixture.h"
 
 namespace {
@@ -40,6 +39,8 @@ const char* LevelScene(int level) {
 class SavePointTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
+        // Frames wait for the loopback server.
+        UseLockStep();
         SetReachable(true);
         server.Reply("GET", "/cfg",
                      {.body = R"({"code":200,"data":{"token":"T1","serviceURL":")" +
@@ -87,9 +88,7 @@ protected:
         Step(3);
     }
 
-    bool Until(const std::function<bool()>& predicate) {
-        return testing_support::StepUntilRealTime(engine(), predicate);
-    }
+    bool Until(const std::function<bool()>& predicate) { return StepUntil(predicate); }
 
     // The requests of one method and path since the scene loaded.
     std::vector<testing_support::ReceivedRequest> Since(const std::string& method,

@@ -18,7 +18,6 @@
 #include "game/state/RemoveDuplicateObjects.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
-#include "support/RealTimeWait.h"
 #include "tests/game/state/SceneFixture.h"
 
 namespace {
@@ -54,6 +53,8 @@ public:
 class SceneServicesTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
+        // Frames wait for the loopback server's replies.
+        UseLockStep();
         SetReachable(false);
         // The run's persistent objects, as the guide scene leaves them.
         scenes.Load("GuideScene", [this] {
@@ -110,7 +111,7 @@ TEST_F(SceneServicesTest, ALoadedLevelShowsTheStoredBodyWithItsHairOfflineAndOnl
         SetReachable(c.online);
         LoadGameScene("Level1_Cave");
         if (c.online) {
-            ASSERT_TRUE(testing_support::StepUntilRealTime(engine(), [&] {
+            ASSERT_TRUE(StepUntil([&] {
                 return Global::CurrentPlayerName == c.body &&
                        Shown(std::string(c.prefix) + "_hair_" + std::to_string(c.hair));
             }));
