@@ -13,7 +13,9 @@
 #include "engine/input/InputDriver.h"
 #include "engine/render/ScreenOverlays.h"
 #include "engine/ui/Text.h"
+#include "game/exercises/PhraseScript.h"
 #include "game/exercises/ThreeWordGame.h"
+#include "game/exercises/WordSearchPuzzle.h"
 #include "game/exercises/jigsaw/JigSawPuzzle.h"
 #include "game/exercises/jigsaw/JigSawPuzzleWord.h"
 #include "game/exercises/jigsaw/PuzzlePiece.h"
@@ -234,6 +236,78 @@ TEST_F(JigSawTest, ALetterThatIsNotInTheWordIsLoggedAndNeverPlaced) {
         EXPECT_EQ(At(2), start);
     }
     EXPECT_FALSE(word->m_bFinished);
+}
+
+// ---- the word search ----
+
+class WordSearchTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        engine().SetFrameTime(kFrame);
+        puzzle = GameObject::Create("WordSearch");
+        puzzle->SetActive(false);
+        background = puzzle->AddComponent<engine::OverlayTexture>();
+        search = puzzle->AddComponent<WordSearchPuzzle>();
+        search->Grid = "CALMEXPAUSEXSOUFFLEXXXXXXXXXXXXXXXXX";
+        search->m_5Action2Texture = engine::Texture::Create("Found", 8, 8);
+        // The second phrase shares its first cell with the first phrase's last.
+        const std::vector<std::vector<int>> cells = {{0, 1, 2}, {2, 8, 14}, {35}};
+        for (int n = 1; n <= 3; ++n) {
+            GameObject* phrase = GameObject::Create("Phrase" + std::to_string(n), puzzle->transform());
+            phrase->AddComponent<PhraseScript>()->CorrectLetterIndex = cells[n - 1];
+            texts.push_back(phrase->AddComponent<engine::ScreenText>());
+        }
+        puzzle->SetActive(true);
+        Step();
+    }
+    PhraseScript& Phrase(int n) {
+        return *puzzle->transform()->Find("Phrase" + std::to_string(n))->gameObject()->GetComponent<PhraseScript>();
+    }
+    // Clicks the middle of the cell's button.
+    void ClickCell(int cell) {
+        const float w = search->BlockWidth / 6.f, h = search->BlockHeight / 6.f;
+        const float x = search->BlockLeft + (float(cell % 6) + 0.5f) * w;
+        const float y = search->BlockTop + (float(cell / 6) + 0.5f) * h;
+        engine::InputDriver::Click({x, float(engine::Screen::height()) - y});
+        Step(3);
+    }
+
+    GameObject* puzzle = nullptr;
+    engine::OverlayTexture* background = nullptr;
+    WordSearchPuzzle* search = nullptr;
+    std::vector<engine::ScreenText*> texts;
+};
+
+TEST_F(WordSearchTest, ASharedCellMarksBothPhrasesAndWrongOrRepeatedClicksChangeNothing) {
+    EXPECT_TRUE(SettingButton::onPuzzleGUI);
+    EXPECT_EQ(texts[0]->color(), engine::Color(0, 0, 0, 1));
+    ClickCell(2);
+    EXPECT_TRUE(search->ClearedLetters[2]);
+    EXPECT_EQ(Phrase(1).LettersCovered, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(Phrase(2).LettersCovered, (std::vector<bool>{true, false, false}));
+
+    for (int cell : {20, 2}) {
+        ClickCell(cell);
+        EXPECT_FALSE(search->ClearedLetters[20]);
+        EXPECT_EQ(Phrase(1).LettersCovered, (std::vector<bool>{false, false, true})) << cell;
+        EXPECT_EQ(Phrase(2).LettersCovered, (std::vector<bool>{true, false, false})) << cell;
+    }
+}
+
+TEST_F(WordSearchTest, FindingEveryPhraseTurnsItGreenAndClosesThePuzzleTwoSecondsLater) {
+    for (int cell : {0, 1, 2}) ClickCell(cell);
+    EXPECT_TRUE(Phrase(1).m_bClear);
+    EXPECT_EQ(texts[0]->color(), engine::Color(0.f, 0.431f, 0.f, 1.f));
+    EXPECT_FALSE(search->allclear);
+    for (int cell : {8, 14, 35}) ClickCell(cell);
+    Step();
+    ASSERT_TRUE(search->allclear);
+    EXPECT_EQ(background->texture(), search->m_5Action2Texture);
+    Step(int(1.8f / kFrame));
+    EXPECT_TRUE(puzzle->activeSelf());
+    Step(int(0.3f / kFrame));
+    EXPECT_FALSE(puzzle->activeSelf());
+    EXPECT_FALSE(SettingButton::onPuzzleGUI);
 }
 
 }  // namespace
