@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/exercises/PushRockMiniGame.h"
 #include "game/world/Links.h"
 
 // The level 2 root script on "Level2": counts the lit fires and the closings.
@@ -29,13 +30,6 @@ class EagleHelpTrigger : public engine::Component, public EagleHelpTriggerLink {
 public:
     bool m_EagleTriggerEntered = false;
     bool EagleTriggerEntered() const override { return m_EagleTriggerEntered; }
-};
-
-// The level 3 push-the-rocks minigame on "RockGame".
-class PushRockMiniGame : public engine::Component, public PushRockMiniGameLink {
-public:
-    int m_iNumOfRockPushed = 0;
-    int NumOfRockPushed() const override { return m_iNumOfRockPushed; }
 };
 
 // The gem's pick-up component: enabling it lets the player take the gem.
