@@ -37,6 +37,12 @@ class GetGem : public engine::Component {};
 
 // The exercise screens the bag opens: the shield on "L1GUI", the sort-it
 // and key screens on "L6GUI".
+// Apart from the game's own classes of these names, which the tests link.
+namespace bag_standins {
 class ShieldAgaDepression : public engine::Component {};
 class L6SortItNegotiate : public engine::Component {};
 class KeyButtonScriptRAPA : public engine::Component {};
+}  // namespace bag_standins
+using bag_standins::KeyButtonScriptRAPA;
+using bag_standins::L6SortItNegotiate;
+using bag_standins::ShieldAgaDepression;
