@@ -6,11 +6,11 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/levels/TheGuideSplashScreen.h"
-#include "tests/game/levels/LevelsFixture.h"
+#include "tests/game/levels/RoadFixture.h"
 
 namespace {
 
-class TheGuideSplashScreenTest : public LevelsTest {};
+class TheGuideSplashScreenTest : public RoadTest {};
 
 TEST_F(TheGuideSplashScreenTest, ClearsTheAvatarScreensAndResumesTheGuideAtScene8) {
     engine::GameObject::Create("Boy(Clone)");

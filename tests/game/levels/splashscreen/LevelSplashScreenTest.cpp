@@ -11,7 +11,7 @@
 #include "game/levels/splashscreen/IslandSplashScreen.h"
 #include "game/levels/splashscreen/LevelSplashScreen.h"
 #include "game/state/Global.h"
-#include "tests/game/levels/LevelsFixture.h"
+#include "tests/game/levels/RoadFixture.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ engine::GuiSkinPtr SkinWith(const char* style) {
     return skin;
 }
 
-class LevelSplashScreenTest : public LevelsTest, public testing::WithParamInterface<SplashCase> {
+class LevelSplashScreenTest : public RoadTest, public testing::WithParamInterface<SplashCase> {
 protected:
     LevelSplashScreen* Splash(const SplashCase& c) {
         auto* splash = static_cast<LevelSplashScreen*>(
@@ -115,7 +115,7 @@ TEST_P(LevelSplashScreenTest, EnabledAgainStartsFromTheBeginningWithItsEnablersD
 INSTANTIATE_TEST_SUITE_P(Members, LevelSplashScreenTest, testing::ValuesIn(kMembers),
                          [](const auto& info) { return std::string(info.param.className); });
 
-class IslandSplashScreenTest : public LevelsTest {};
+class IslandSplashScreenTest : public RoadTest {};
 
 TEST_F(IslandSplashScreenTest, AsksForTheHubOnceAndHoldsThePictureUntilTheHubFadesItOut) {
     Enter("Level3_Lava");
