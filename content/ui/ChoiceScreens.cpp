@@ -45,7 +45,8 @@ void BuildTakeHome(engine::GameObject& root) {
               {.text = "Ce que j’aimerais retenir d’aujourd’hui :", .fontSize = 22});
     for (int i = 0; i < 6; ++i) {
         const Vector2 at{-300.f + 300.f * static_cast<float>(i % 3), 150.f - 220.f * (i / 3)};
-        RectTransform* picture = ui::Panel("TakeHome" + std::to_string(i + 1), rect, {180, 180}, at);
+        RectTransform* picture =
+            ui::Panel("TakeHome" + std::to_string(i + 1), rect, {180, 180}, at);
         ui::Button(picture);
         dialog->takeHomeObjects.emplace_back(picture->gameObject()->AddComponent<ButtonCallback>());
     }

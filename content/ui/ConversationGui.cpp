@@ -12,7 +12,6 @@
 
 namespace {
 
-
 struct Voice {
     const char* name;
     float seconds;

@@ -23,11 +23,6 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-engine::Text* Label(const std::string& name, RectTransform* parent, Vector2 size, Vector2 at,
-                    int fontSize) {
-    return ui::Label(ui::Panel(name, parent, size, at), {.fontSize = fontSize});
-}
-
 engine::Button* DialogButton(const std::string& name, RectTransform* parent, Vector2 at,
                              engine::Text*& caption) {
     RectTransform* rect = ui::Panel(name, parent, {220, 60}, at);
@@ -51,7 +46,7 @@ void BuildDialogPanel(engine::GameObject& root) {
     panel->gameObject()->AddComponent<engine::Image>()->SetColor(
         engine::Color(0.96f, 0.94f, 0.88f, 1));
     dialog->panel = panel;
-    dialog->titleTxt = Label("Title", panel, {600, 60}, {0, 160}, 32);
+    dialog->titleTxt = ui::Label(ui::Panel("Title", panel, {600, 60}, {0, 160}), {.fontSize = 32});
 
     RectTransform* scrollRect = ui::Panel("MessageScrollView", panel, {600, 220}, {0, 20});
     auto* scroll = scrollRect->gameObject()->AddComponent<engine::ScrollRect>();
@@ -60,7 +55,7 @@ void BuildDialogPanel(engine::GameObject& root) {
     scroll->SetViewport(viewport);
     scroll->SetContent(content);
     dialog->messageScrollView = scroll;
-    engine::Text* message = Label("Message", content, {580, 220}, {0, 0}, 24);
+    engine::Text* message = ui::Label(ui::Panel("Message", content, {580, 220}), {.fontSize = 24});
     dialog->messageTxt = message;
 
     engine::Text* cancelCaption = nullptr;

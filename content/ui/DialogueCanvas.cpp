@@ -26,25 +26,20 @@ using engine::RectTransform;
 using engine::Vector2;
 
 // The labels of the dialogue boxes take the pointer.
-engine::Text* Label(const std::string& name, RectTransform* parent, float x, float y, float w,
-                    float h, int fontSize) {
-    return ui::Label(ui::PanelAt(name, parent, x, y, w, h),
-                     {.fontSize = fontSize, .hitsPointer = true});
-}
-
-engine::Button* MakeButton(const std::string& name, RectTransform* parent, float x, float y,
-                           float w, float h) {
-    return ui::Button(ui::PanelAt(name, parent, x, y, w, h));
+ui::LabelStyle Boxed(int fontSize) {
+    return {.fontSize = fontSize, .hitsPointer = true};
 }
 
 StatementBox* MakeStatementBox(const std::string& name, RectTransform* canvas, float height) {
     RectTransform* rect = ui::PanelAt(name, canvas, 40, 20, 944, height);
     rect->gameObject()->AddComponent<engine::Image>();
     auto* box = rect->gameObject()->AddComponent<StatementBox>();
-    box->characterName = Label("CharacterName", rect, 30, height - 40, 600, 30, 18);
-    box->dialogueText = Label("DialogueText", rect, 30, 60, 880, height - 110, 16);
-    box->previousButton = MakeButton("PreviousButton", rect, 20, 10, 60, 40);
-    box->nextButton = MakeButton("NextButton", rect, 864, 10, 60, 40);
+    box->characterName =
+        ui::Label(ui::PanelAt("CharacterName", rect, 30, height - 40, 600, 30), Boxed(18));
+    box->dialogueText =
+        ui::Label(ui::PanelAt("DialogueText", rect, 30, 60, 880, height - 110), Boxed(16));
+    box->previousButton = ui::Button(ui::PanelAt("PreviousButton", rect, 20, 10, 60, 40));
+    box->nextButton = ui::Button(ui::PanelAt("NextButton", rect, 864, 10, 60, 40));
     return box;
 }
 
@@ -52,7 +47,8 @@ engine::GameObject* MakeAnswer(const std::string& name, RectTransform* grid) {
     RectTransform* rect = ui::PanelAt(name, grid, 0, 0, 400, 52);
     rect->gameObject()->AddComponent<engine::Image>();
     rect->gameObject()->AddComponent<engine::Button>();
-    Label("Label", rect, 10, 6, 380, 40, 16)->SetColor(engine::Color::White());
+    ui::Label(ui::PanelAt("Label", rect, 10, 6, 380, 40), Boxed(16))
+        ->SetColor(engine::Color::White());
     return rect->gameObject();
 }
 
@@ -61,10 +57,10 @@ MultiChoiceBox* MakeChoiceBox(RectTransform* canvas) {
     auto* box = rect->gameObject()->AddComponent<MultiChoiceBox>();
     box->dialogueImage =
         ui::PanelAt("Panel", rect, 0, 200, 944, 160)->gameObject()->AddComponent<engine::Image>();
-    box->characterName = Label("CharacterName", rect, 30, 320, 600, 30, 18);
-    box->dialogueText = Label("DialogueText", rect, 30, 210, 880, 100, 16);
-    box->previousButton = MakeButton("PreviousButton", rect, 20, 10, 60, 40);
-    box->nextButton = MakeButton("NextButton", rect, 864, 10, 60, 40);
+    box->characterName = ui::Label(ui::PanelAt("CharacterName", rect, 30, 320, 600, 30), Boxed(18));
+    box->dialogueText = ui::Label(ui::PanelAt("DialogueText", rect, 30, 210, 880, 100), Boxed(16));
+    box->previousButton = ui::Button(ui::PanelAt("PreviousButton", rect, 20, 10, 60, 40));
+    box->nextButton = ui::Button(ui::PanelAt("NextButton", rect, 864, 10, 60, 40));
 
     RectTransform* main = ui::PanelAt("GridMain", rect, 100, 60, 744, 130);
     box->gridLayoutMain = main->gameObject()->AddComponent<engine::GridLayoutGroup>();
@@ -93,10 +89,11 @@ const bool s_registered = [] {
 
         RectTransform* tooltip = ui::PanelAt("ToolTipBox", canvasRect, 312, 680, 400, 60);
         auto* tooltipBox = tooltip->gameObject()->AddComponent<TooltipBox>();
-        tooltipBox->toolTipText = Label("ToolTipText", tooltip, 10, 10, 380, 40, 16);
+        tooltipBox->toolTipText =
+            ui::Label(ui::PanelAt("ToolTipText", tooltip, 10, 10, 380, 40), Boxed(16));
         canvas->toolTipBox = tooltipBox;
 
-        canvas->title = Label("Title", canvasRect, 212, 700, 600, 50, 25);
+        canvas->title = ui::Label(ui::PanelAt("Title", canvasRect, 212, 700, 600, 50), Boxed(25));
         canvas->title->gameObject()->SetActive(false);
         engine::GameObject* help = ui::PanelAt("Help", canvasRect, 0, 0, 1024, 768)->gameObject();
         BuildHelpOverlay(*help);

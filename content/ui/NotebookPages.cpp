@@ -63,7 +63,8 @@ void BuildPage(engine::GameObject& root, int level) {
             "Text" + std::to_string(i), rect, {440, height - 8}, {-250, 120 - i * height})));
     }
     for (int i = 0; i < layout.fields; ++i) {
-        RectTransform* f = ui::Panel("Field" + std::to_string(i), rect, {420, 40}, {250, 200.f - 60 * i});
+        RectTransform* f =
+            ui::Panel("Field" + std::to_string(i), rect, {420, 40}, {250, 200.f - 60 * i});
         f->gameObject()->AddComponent<engine::Image>();
         auto* field = f->gameObject()->AddComponent<engine::InputField>();
         field->SetTextComponent(ui::Label(ui::Panel("Text", f, {410, 36})));
@@ -72,10 +73,9 @@ void BuildPage(engine::GameObject& root, int level) {
         page->fields.emplace_back(field);
     }
     for (int i = 0; i < layout.images; ++i) {
-        page->images.emplace_back(
-            ui::Panel("Image" + std::to_string(i), rect, {256, 256}, {200, 0})
-                ->gameObject()
-                ->AddComponent<engine::Image>());
+        page->images.emplace_back(ui::Panel("Image" + std::to_string(i), rect, {256, 256}, {200, 0})
+                                      ->gameObject()
+                                      ->AddComponent<engine::Image>());
     }
     ui::NextButton(root, {420, -330});
 }

@@ -59,13 +59,6 @@ engine::Image* Picture(RectTransform* rect) {
     return rect->gameObject()->AddComponent<engine::Image>();
 }
 
-RectTransform* RootCanvas(const std::string& name, int sortingOrder) {
-    RectTransform* rect = RectTransform::CreateElement(name);
-    rect->SetSizeDelta({ui::kDesignWidth, ui::kDesignHeight});
-    rect->gameObject()->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
-    return rect;
-}
-
 // ---- the dressing screens' button panel ----
 
 void BuildCharacterCreation(engine::GameObject& root) {
@@ -253,7 +246,7 @@ void BuildHeadUp(engine::GameObject* gui) {
         settingsPanel->GetComponent<SettingsCanvas>()->GUI = gui;
         settingsPanel->SetActive(false);
     }
-    RectTransform* canvas = RootCanvas("HeadUpCanvas", 5);
+    RectTransform* canvas = ui::Canvas("HeadUpCanvas", 5);
     RectTransform* settingsButton = ui::Panel("SettingsButton", canvas, {80, 80}, {460, 340});
     engine::Button* open = ui::Button(settingsButton);
     auto* badge = settingsButton->gameObject()->AddComponent<SettingButton>();
@@ -319,7 +312,7 @@ void BuildAvatarScreens(engine::GameObject* gui) {
     level1->AddComponent<CharacterSelection>()->SetEnabled(false);
     level1->AddComponent<ThoughsAndFeeling>()->SetEnabled(false);
 
-    RectTransform* background = RootCanvas("CharacterCustomiseBackground", -10);
+    RectTransform* background = ui::Canvas("CharacterCustomiseBackground", -10);
     background->gameObject()->AddComponent<CharacterCustomiseBackground>();
     background->gameObject()->AddComponent<engine::Image>()->SetEnabled(false);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,13 @@
 #include "game/screens/NextScreen.h"
 
 namespace ui {
+
+RectTransform* Canvas(const std::string& name, int sortingOrder) {
+    RectTransform* rect = RectTransform::CreateElement(name);
+    rect->SetSizeDelta({kDesignWidth, kDesignHeight});
+    rect->gameObject()->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+    return rect;
+}
 
 RectTransform* Panel(const std::string& name, RectTransform* parent, Vector2 size, Vector2 at) {
     RectTransform* rect = RectTransform::CreateElement(name, parent);

@@ -35,6 +35,9 @@ using engine::Vector2;
 inline constexpr float kDesignWidth = 1024.f;
 inline constexpr float kDesignHeight = 768.f;
 
+// A new root canvas the size of the design space, drawn above the canvases
+// of lower sorting orders.
+RectTransform* Canvas(const std::string& name, int sortingOrder);
 // A new element of that size whose centre sits `at` from its parent's centre.
 RectTransform* Panel(const std::string& name, RectTransform* parent, Vector2 size,
                      Vector2 at = {0, 0});

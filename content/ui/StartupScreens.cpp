@@ -28,11 +28,6 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-engine::Text* Label(const std::string& name, RectTransform* parent, Vector2 size, Vector2 at,
-                    const std::string& text = "") {
-    return ui::Label(ui::Panel(name, parent, size, at), {.text = text});
-}
-
 engine::InputField* Field(const std::string& name, RectTransform* parent, Vector2 at,
                           engine::InputField::ContentType type) {
     return ui::TextField(ui::Panel(name, parent, {400, 50}, at), type);
@@ -42,25 +37,19 @@ engine::Button* MakeButton(const std::string& name, RectTransform* parent, Vecto
                            const std::string& caption) {
     RectTransform* rect = ui::Panel(name, parent, {220, 60}, at);
     engine::Button* button = ui::Button(rect);
-    Label("Text", rect, {200, 50}, {0, 0}, caption);
+    ui::Label(ui::Panel("Text", rect, {200, 50}), {.text = caption});
     return button;
 }
 
-RectTransform* RootCanvas(const std::string& name, int sortingOrder) {
-    RectTransform* rect = RectTransform::CreateElement(name);
-    rect->gameObject()->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
-    return rect;
-}
-
 void MakeLoginCanvas() {
-    RectTransform* canvas = RootCanvas("LoginCanvas", 10);
+    RectTransform* canvas = ui::Canvas("LoginCanvas", 10);
     auto* login = canvas->gameObject()->AddComponent<Login>();
 
     RectTransform* panel = ui::Panel("LoginPanel", canvas, {600, 400}, {0, 40});
     login->LoginPanel = panel->gameObject();
     login->UserName = Field("UserName", panel, {0, 120}, engine::InputField::ContentType::Standard);
     login->Password = Field("Password", panel, {0, 50}, engine::InputField::ContentType::Password);
-    login->errorText = Label("ErrorText", panel, {560, 40}, {0, -10});
+    login->errorText = ui::Label(ui::Panel("ErrorText", panel, {560, 40}, {0, -10}));
     engine::Ref<Login> screen(login);
     MakeButton("LoginButton", panel, {0, -80}, "Login")->onClick.AddListener(*login, [screen] {
         if (screen) screen->LoginButton();
@@ -81,13 +70,14 @@ void MakeLoginCanvas() {
     login->RegistrationForm = form->gameObject();
     MakeRegistrationForm(form, panel->gameObject(), login->errorText.Get());
 
-    engine::Text* toastText = Label("NotificationLogin", canvas, {800, 50}, {0, 330});
+    engine::Text* toastText =
+        ui::Label(ui::Panel("NotificationLogin", canvas, {800, 50}, {0, 330}));
     toastText->gameObject()->AddComponent<Notifications>()->oText = toastText;
     login->sNotificationError = "Login failed";
 }
 
 LoadingScreen* MakeLoadingCanvas() {
-    RectTransform* canvas = RootCanvas("LoadingScreenCanvas", 20);
+    RectTransform* canvas = ui::Canvas("LoadingScreenCanvas", 20);
     auto* keeper = canvas->gameObject()->AddComponent<LoadingScreenCanvas>();
     RectTransform* rect = ui::Panel("LoadingScreen", canvas, {1024, 768}, {0, 0});
     rect->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 1));
@@ -109,7 +99,7 @@ LoadingScreen* MakeLoadingCanvas() {
     faded(levelImage->gameObject()->AddComponent<engine::Image>())
         ->SetColor(engine::Color(1, 1, 1, 1));
     screen->levelImage = group;
-    screen->levelText = Label("LevelText", rect, {300, 60}, {0, -300});
+    screen->levelText = ui::Label(ui::Panel("LevelText", rect, {300, 60}, {0, -300}));
     keeper->loadingScreen = screen;
     // The start-up sync shows it.
     rect->gameObject()->SetActive(false);

@@ -21,7 +21,6 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-
 // Six slots: the notebook blocks that take a choice hold six entries.
 constexpr int kSlots = 6;
 
@@ -82,9 +81,8 @@ void BuildEnterText(engine::GameObject& root, const char* fieldTemplate) {
 const bool s_registered = [] {
     engine::Resources::RegisterTemplate("UI/ListScreen", BuildListScreen);
     engine::Resources::RegisterTemplate("UI/DragAndDrop", BuildWord);
-    engine::Resources::RegisterTemplate("UI/EnterTextField", [](engine::GameObject& root) {
-        EntryField(root)->SetText(kPrompt);
-    });
+    engine::Resources::RegisterTemplate(
+        "UI/EnterTextField", [](engine::GameObject& root) { EntryField(root)->SetText(kPrompt); });
     engine::Resources::RegisterTemplate("UI/EnterTextHeadingField",
                                         [](engine::GameObject& root) { EntryField(root); });
     engine::Resources::RegisterTemplate("UI/EnterText", [](engine::GameObject& root) {

@@ -9,6 +9,8 @@
 #include "game/state/Global.h"
 #include "game/state/Links.h"
 
+namespace game {
+
 namespace {
 
 // How long a cross-fade between two of a character's clips takes.
@@ -76,3 +78,5 @@ void WalkPlayerTo(const engine::Vector3& position, const engine::Vector3& lookAt
     }
     movement->MoveToPosition(position, lookAt);
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace game {
+
 // Cross-fades the clip player of the object of that name to the clip.
 void CrossFade(std::string_view objectName, std::string_view clip);
 bool IsPlayingClip(const engine::GameObject* object, std::string_view clip);
@@ -27,3 +29,5 @@ void ReleaseLevel3Camera(std::string_view currentScene, std::string_view tuiScen
 // `turnFirst` turns the player towards `position` before it sets off.
 void WalkPlayerTo(const engine::Vector3& position, const engine::Vector3& lookAt,
                   bool turnFirst = false);
+
+}  // namespace game

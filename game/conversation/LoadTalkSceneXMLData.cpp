@@ -393,7 +393,7 @@ void LoadTalkSceneXMLData::SwitchScriptByName(std::string_view name) {
     if (auto* runner = GetComponent<TalkScenes>()) {
         Global::PreviousSceneName = runner->GetCurrentScene();
     }
-    const SwitchRow* row = FindSwitchRow(name);
+    const game::SwitchRow* row = game::FindSwitchRow(name);
     if (!row) return;
 
     auto enable = [](engine::Component* component) {
@@ -401,11 +401,11 @@ void LoadTalkSceneXMLData::SwitchScriptByName(std::string_view name) {
     };
 
     switch (row->target) {
-        case SwitchTarget::OwnObject:
+        case game::SwitchTarget::OwnObject:
             enable(gameObject()->GetComponent(name));
             break;
 
-        case SwitchTarget::Goodbye: {
+        case game::SwitchTarget::Goodbye: {
             engine::GameObject* gui = engine::GameObject::Find("GUI");
             engine::Component* goodbye = gui ? gui->GetComponent("Goodbye") : nullptr;
             GoodByeScript = goodbye;
@@ -417,25 +417,25 @@ void LoadTalkSceneXMLData::SwitchScriptByName(std::string_view name) {
             break;
         }
 
-        case SwitchTarget::CutSceneOnOwnL1GUI: {
+        case game::SwitchTarget::CutSceneOnOwnL1GUI: {
             engine::Transform* child = transform()->Find("L1GUI");
             if (child) enable(child->gameObject()->GetComponent("CutSceneStart"));
             break;
         }
 
-        case SwitchTarget::LevelObject:
-        case SwitchTarget::LevelObjectRerun: {
+        case game::SwitchTarget::LevelObject:
+        case game::SwitchTarget::LevelObjectRerun: {
             engine::GameObject* levelObject = engine::GameObject::Find(row->object);
             engine::Component* component = levelObject ? levelObject->GetComponent(name) : nullptr;
             if (!component) break;
             // The level 6 switches choose Hope's next scene in their enabling
             // step, which must run again although they may be enabled.
-            if (row->target == SwitchTarget::LevelObjectRerun) component->SetEnabled(false);
+            if (row->target == game::SwitchTarget::LevelObjectRerun) component->SetEnabled(false);
             component->SetEnabled(true);
             break;
         }
 
-        case SwitchTarget::LettersMiniGame: {
+        case game::SwitchTarget::LettersMiniGame: {
             if (engine::GameObject::Find("L3DragAndDropBlinc")) break;
             engine::GameObject* game = engine::Resources::Instantiate("L3DragAndDropBlinc");
             if (!game) break;

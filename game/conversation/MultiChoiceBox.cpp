@@ -167,7 +167,7 @@ void MultiChoiceBox::ChangeSize(int count) {
         int longest = 0;
         std::size_t longestLength = 0;
         for (int i = 0; i < 4; ++i) {
-            const std::size_t length = Utf8CharacterCount(AnswerText(i));
+            const std::size_t length = game::Utf8CharacterCount(AnswerText(i));
             if (length > longestLength) {
                 longest = i;
                 longestLength = length;

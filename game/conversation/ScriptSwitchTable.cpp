@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace game {
+
 namespace {
 
 using T = SwitchTarget;
@@ -91,3 +93,5 @@ const SwitchRow* FindSwitchRow(std::string_view name) {
     }
     return nullptr;
 }
+
+}  // namespace game

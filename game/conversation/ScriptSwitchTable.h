@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace game {
+
 enum class SwitchTarget {
     OwnObject,           // the reader's own object "GUI"
     Goodbye,             // `Goodbye` on "GUI", told whether the player quit
@@ -21,3 +23,5 @@ struct SwitchRow {
 
 // The row of that component name (exact, case-sensitive), or null.
 const SwitchRow* FindSwitchRow(std::string_view name);
+
+}  // namespace game

@@ -11,9 +11,9 @@
 #include "engine/core/Statics.h"
 #include "engine/gui/Gui.h"
 #include "game/conversation/ConversationWorld.h"
+#include "game/conversation/Links.h"
 #include "game/conversation/LoadTalkSceneXMLData.h"
 #include "game/conversation/MultiChoiceBox.h"
-#include "game/conversation/Links.h"
 #include "game/conversation/StatementBox.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/conversation/TextDisplayCanvas.h"
@@ -44,7 +44,9 @@ bool TakeArrow(std::string_view direction) {
 
 }  // namespace
 
-ENGINE_STATICS_RESET(L4EnterTextsFields) { L4EnterTextsFields::m_bTriggered = false; }
+ENGINE_STATICS_RESET(L4EnterTextsFields) {
+    L4EnterTextsFields::m_bTriggered = false;
+}
 
 engine::Color TalkScenes::SwitchCharacterNameColor() {
     const std::string& speaker = Global::CurrentInteractNPC();
@@ -89,7 +91,7 @@ void TalkScenes::OnGUI() {
             if (canvas) canvas->HideStatement();
             const std::string camera = data->GetCameraID(tuiScene);
             if (!camera.empty()) Global::MoveCameraBasedOnID(camera);
-            ReleaseLevel3Camera(m_currentScene, tuiScene);
+            game::ReleaseLevel3Camera(m_currentScene, tuiScene);
             DisplaySubMultichoicetext();
         }
         return;
@@ -104,12 +106,12 @@ void TalkScenes::OnGUI() {
         }
         const std::string clip = data->GetObjectAnimationName(m_currentScene);
         if (m_bNPC1AnimationPlayOnce && !clip.empty()) {
-            CrossFade(speaker, clip);
+            game::CrossFade(speaker, clip);
             m_bNPC1AnimationPlayOnce = false;
         }
         const std::string otherClip = data->GetOtherObjAniName(m_currentScene);
         if (m_bNPC2AnimationPlayOnce && !otherClip.empty()) {
-            CrossFade(data->GetOtherObjCharacterName(m_currentScene), otherClip);
+            game::CrossFade(data->GetOtherObjCharacterName(m_currentScene), otherClip);
             m_bNPC2AnimationPlayOnce = false;
         }
         const std::string camera = data->GetCameraID(m_currentScene);
@@ -122,7 +124,7 @@ void TalkScenes::OnGUI() {
     if (data->GetQuestionType(m_currentScene) == kSubMultiChoice) {
         if (canvas) canvas->HideStatement();
         const std::string clip = data->GetObjectAnimationName(m_currentScene);
-        if (!clip.empty()) CrossFade(speaker, clip);
+        if (!clip.empty()) game::CrossFade(speaker, clip);
         const std::string camera = data->GetCameraID(m_currentScene);
         if (camera.empty() || m_BoolSkipVoiceErrorLevel2) {
             m_BoolSkipVoiceErrorLevel2 = false;
@@ -134,7 +136,7 @@ void TalkScenes::OnGUI() {
     if (data->GetQuestionType(m_currentScene) == kMultiChoice) {
         // The mood questionnaire draws these scenes.
         if (canvas) canvas->HideStatement();
-        CrossFade(speaker, "idle");
+        game::CrossFade(speaker, "idle");
         DisplayMultiChoiceText(Global::CurrentLevelNumber());
     }
     if (data->GetQuestionType(m_currentScene) == kNonVoiceStatement) DisplayNonVoiceText();
@@ -294,7 +296,7 @@ void TalkScenes::DisplaySubMultichoicetext() {
     if (hope) {
         if (Global::CurrentLevelNumber() == 4) {
             engine::Log::Info("Releasing Camera");
-            ReleaseCamera();
+            game::ReleaseCamera();
         }
         if (data->GetQuestionType(tuiScene) == kSubMultiChoice) {
             if (gotoType == "Imag") {
@@ -316,7 +318,7 @@ void TalkScenes::DisplaySubMultichoicetext() {
     if (scene == "L7PlayerScene1" && letter == "A") {
         const engine::Vector3 spot =
             Global::GetObjectPositionByID("TalkToPeople") - engine::Vector3(0, 1, 0);
-        WalkPlayerTo(spot, Global::GetObjectPositionByID("LookAtMiniGameOne"));
+        game::WalkPlayerTo(spot, Global::GetObjectPositionByID("LookAtMiniGameOne"));
         Global::m_bPlayerAcceptHelp = true;
     }
     if (scene == "L7CanyonDwellerScene2_1") Global::m_bPlayerAfterFire = true;
@@ -340,7 +342,7 @@ void TalkScenes::DisplayNonVoiceText() {
 
     engine::Gui::Label(engine::Rect(0.13f * W, 0.69f * H, 725, 100),
                        data->GetCharacterName(m_currentScene), "CharacterNameColor");
-    if (Utf8CharacterCount(text) >= 100) {
+    if (game::Utf8CharacterCount(text) >= 100) {
         engine::Gui::Box(engine::Rect(0, 0, W, H), "", "FullSizeDialogBox");
         engine::Gui::Label(engine::Rect(130, 75, 700 * Fw, 400 * Fh), text);
     } else {

@@ -12,8 +12,9 @@
 #include "game/conversation/TalkScenes.h"
 #include "game/conversation/TextDisplayCanvas.h"
 #include "game/state/Global.h"
-#include "game/state/SoundPlayer.h"
 #include "game/state/Links.h"
+#include "game/state/SoundPlayer.h"
+#include "game/state/TextSearch.h"
 
 namespace {
 
@@ -37,10 +38,6 @@ constexpr std::array kTimedScenes{
     TimedScene{7, "Traveller", "AutoL7ExaminerScene4", 3.f},
     TimedScene{7, "Traveller", "AutoL7ExaminerScene5", 10.f},
 };
-
-bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
 
 }  // namespace
 
@@ -98,7 +95,7 @@ void TalkScenes::Update() {
                 if (!tuiScene.empty()) PlayVoice(tuiScene, data->GetSoundFileName(tuiScene));
                 m_voiceCanStart = false;
             } else if (type == "SubMultiChoiceQuestion") {
-                ReleaseLevel3Camera(m_currentScene, tuiScene);
+                game::ReleaseLevel3Camera(m_currentScene, tuiScene);
                 if (m_voiceCanStart) {
                     if (!tuiScene.empty()) PlayVoice(tuiScene, data->GetSoundFileName(tuiScene));
                     m_voiceCanStart = false;
@@ -122,19 +119,20 @@ void TalkScenes::Update() {
     }
 
     // Ending a clip that has played to its end.
-    const bool checkEnd = speaker == "Hope" || !Contains(speaker, "Fake");
+    const bool checkEnd = speaker == "Hope" || !game::Contains(speaker, "Fake");
     if (checkEnd && VoiceReachedEnd()) {
         StopVoice();
         if (speaker != "Hope") {
-            const bool cassWalking = IsPlayingClip(engine::GameObject::Find("Cass"), "walk");
+            const bool cassWalking = game::IsPlayingClip(engine::GameObject::Find("Cass"), "walk");
             const bool keepsOwnAnimation = speaker == "FirespiritA" || speaker == "KingOfGnats" ||
                                            speaker == "OptimizationDoorPoint";
             if (!cassWalking && !keepsOwnAnimation) {
                 engine::Log::Info("NPC: " + speaker);
                 engine::GameObject* character = engine::GameObject::Find(speaker);
-                if (HasAnimation(character)) {
-                    engine::Log::Info("NPC: " + std::to_string(AnimationClipCount(character)));
-                    CrossFade(speaker, "idle");
+                if (game::HasAnimation(character)) {
+                    engine::Log::Info("NPC: " +
+                                      std::to_string(game::AnimationClipCount(character)));
+                    game::CrossFade(speaker, "idle");
                 }
             }
         }
@@ -143,7 +141,7 @@ void TalkScenes::Update() {
     // The fire spirit's talk holds the player still, whatever else allows it.
     if (speaker == "FirespiritA") {
         engine::GameObject* player = Global::GetPlayer();
-        if (player && !IsPlayingClip(player, "idle")) CrossFade(player->name(), "idle");
+        if (player && !game::IsPlayingClip(player, "idle")) game::CrossFade(player->name(), "idle");
         if (player) {
             if (auto* movement =
                     dynamic_cast<PlayerMovementLink*>(player->GetComponent("PlayerMovement"))) {
@@ -159,16 +157,16 @@ void TalkScenes::PlayVoice(std::string_view /*_theSceneName*/, std::string_view 
     StartVoiceClip(GetCharacterVoiceFile(_soundFileName), character);
 
     // Speakers without a talk animation of their own.
-    if (speaker == "Hope" || Contains(speaker, "Firespirit") || Contains(speaker, "Tavik") ||
-        speaker == "Boy" || speaker == "Girl") {
+    if (speaker == "Hope" || game::Contains(speaker, "Firespirit") ||
+        game::Contains(speaker, "Tavik") || speaker == "Boy" || speaker == "Girl") {
         return;
     }
     if (!character) return;
     // Gestures in progress are not cut off by the talk animation.
-    const bool busy = (speaker == "guardian" && IsPlayingClip(character, "point")) ||
-                      (speaker == "Mentor" && IsPlayingClip(character, "give")) ||
-                      (speaker == "Traveller" && IsPlayingClip(character, "breath"));
-    if (!busy || speaker == "Swampguy") CrossFade(speaker, "talk");
+    const bool busy = (speaker == "guardian" && game::IsPlayingClip(character, "point")) ||
+                      (speaker == "Mentor" && game::IsPlayingClip(character, "give")) ||
+                      (speaker == "Traveller" && game::IsPlayingClip(character, "breath"));
+    if (!busy || speaker == "Swampguy") game::CrossFade(speaker, "talk");
 }
 
 void TalkScenes::AutoConversationSceneSwitch() {
@@ -184,7 +182,7 @@ void TalkScenes::AutoConversationSceneSwitch() {
             m_voiceCanStart = true;
             if (row.scene == "AutoTravellerScene4") {
                 if (engine::GameObject* player = Global::GetPlayer()) {
-                    CrossFade(player->name(), "breath");
+                    game::CrossFade(player->name(), "breath");
                 }
                 SoundPlayer::PlaySound("sfx_breath", 1.f);
             } else if (row.scene == "AutoL2CassScene2") {
@@ -205,17 +203,17 @@ void TalkScenes::PlayAutoTalkScenes(std::string_view _autoSceneName, float _each
         // Cass and the fire person take turns at every advance.
         if (Global::CurrentInteractNPC() == "Cass") {
             Global::CurrentInteractNPC() = "Fireperson";
-            CrossFade("Cass", "idle");
-            CrossFade("Fireperson", "talk");
+            game::CrossFade("Cass", "idle");
+            game::CrossFade("Fireperson", "talk");
             engine::GameObject* cass = engine::GameObject::Find("Cass");
             if (auto* approach = cass ? cass->GetComponent("CharacterInteraction") : nullptr) {
                 approach->SetEnabled(false);
             }
         } else if (Global::CurrentInteractNPC() == "Fireperson") {
             Global::CurrentInteractNPC() = "Cass";
-            CrossFade("Cass", "talk");
-            CrossFade("Fireperson", "idle");
-            if (Global::PreviousSceneName == "AutoL2FireScene5") CrossFade("Cass", "take");
+            game::CrossFade("Cass", "talk");
+            game::CrossFade("Fireperson", "idle");
+            if (Global::PreviousSceneName == "AutoL2FireScene5") game::CrossFade("Cass", "take");
         }
         if (m_currentScene == "AutoL2FireScene5") {
             engine::GameObject* handler = engine::GameObject::Find("L2GUI");
@@ -243,8 +241,10 @@ void TalkScenes::PlayAutoTalkScenes(std::string_view _autoSceneName, float _each
         engine::GameObject* spot = Global::GetGameObjectByID("37004");
         engine::GameObject* facing = Global::GetGameObjectByID("37001");
         if (spot && facing) {
-            if (engine::GameObject* player = Global::GetPlayer()) CrossFade(player->name(), "walk");
-            WalkPlayerTo(spot->transform()->position(), facing->transform()->position(), true);
+            if (engine::GameObject* player = Global::GetPlayer())
+                game::CrossFade(player->name(), "walk");
+            game::WalkPlayerTo(spot->transform()->position(), facing->transform()->position(),
+                               true);
         }
         if (TextDisplayCanvas::instance) TextDisplayCanvas::instance->HideStatement();
     }

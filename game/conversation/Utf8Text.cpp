@@ -1,5 +1,7 @@
 #include "game/conversation/Utf8Text.h"
 
+namespace game {
+
 std::size_t Utf8CharacterCount(std::string_view text) {
     std::size_t count = 0;
     for (unsigned char c : text) {
@@ -7,3 +9,5 @@ std::size_t Utf8CharacterCount(std::string_view text) {
     }
     return count;
 }
+
+}  // namespace game

@@ -15,8 +15,8 @@
 #include "engine/platform/Platform.h"
 #include "game/online/CapturedDataInputDetail.h"
 #include "game/online/Links.h"
-#include "game/screens/DialogManager.h"
 #include "game/online/StoredSettingKeys.h"
+#include "game/screens/DialogManager.h"
 
 ENGINE_REGISTER_COMPONENT(CapturedDataInput);
 ENGINE_STATICS_RESET(CapturedDataInput) {
@@ -93,10 +93,6 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
         at += to.size();
     }
     return text;
-}
-
-bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
 }
 
 }  // namespace captured_data_input

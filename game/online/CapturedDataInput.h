@@ -224,6 +224,17 @@ public:
     // show the player's page from Global at once.
     static bool HasPendingNotebookPage();
 
+    // One progress save (SaveOnServerOrLocal), from its start until its
+    // record has been posted or kept in the failed-requests file, or its
+    // sequence was stopped. While it runs online its record already waits in
+    // that file, so a teardown that cannot wait for it loses nothing; one
+    // that can, waits on `lastSave` (with a bound of its own).
+    struct SaveCompletion {
+        bool done = false;
+    };
+    // The save started last; none before the first.
+    std::shared_ptr<const SaveCompletion> lastSave;
+
     // The name of the file that a re-send pass works from while it runs.
     static constexpr const char* kFailedFileWorkName = "/failedRequests.sending.txt";
     // Queued requests that the service turned down for good, kept for a look.
@@ -251,6 +262,7 @@ private:
     void ApplyNotebook(const std::string& text, int level, bool fromStoredCopy);
     engine::StepSequence ReadNotebook(int level, bool offline, bool sendPendingPage);
     engine::StepSequence SendMergedNotebook(std::string serviceRecord);
-    engine::StepSequence PostProgressRecord(std::string body, std::string fileName);
+    engine::StepSequence PostProgressRecord(std::string body, std::string fileName,
+                                            std::shared_ptr<bool> arrived = nullptr);
     void ApplyLook(const std::string& text);
 };

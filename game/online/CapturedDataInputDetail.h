@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/online/CapturedDataInput.h"
+#include "game/state/TextSearch.h"
 
 namespace captured_data_input {
 
@@ -68,9 +69,12 @@ bool QueueHoldsProgressRecord(const std::string& fileName);
 // POST has succeeded (arrived), so that nothing in flight is lost with the
 // client; a re-send pass leaves it alone meanwhile.
 void QueueInFlight(const std::string& fileName, const std::string& body);
+// Whether the queue (or a stopped pass's work file) holds lines other than
+// the bodies now in flight, which their senders send themselves.
+bool QueueHoldsLinesBesidesInFlight(const std::string& fileName);
 void EndInFlight(const std::string& fileName, const std::string& body, bool arrived);
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
-bool Contains(std::string_view text, std::string_view part);
+using game::Contains;
 
 }  // namespace captured_data_input

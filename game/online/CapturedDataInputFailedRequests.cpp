@@ -149,6 +149,16 @@ bool QueueHoldsProgressRecord(const std::string& fileName) {
     return false;
 }
 
+bool QueueHoldsLinesBesidesInFlight(const std::string& fileName) {
+    std::multiset<std::string> inFlight = s_inFlight;
+    for (const std::string& name : {fileName, std::string(CapturedDataInput::kFailedFileWorkName)}) {
+        for (const std::string& line : SplitLines(ReadCompleteText(name))) {
+            if (!TakeOne(inFlight, line)) return true;
+        }
+    }
+    return false;
+}
+
 void QueueInFlight(const std::string& fileName, const std::string& body) {
     AppendFailedRequestTo(fileName, body);
     s_inFlight.insert(body);

@@ -238,6 +238,13 @@ engine::StepSequence CapturedDataInput::SaveOnServerOrLocal(int level, std::stri
     engine::Ref<CapturedDataInput> self(this);
     Log::Info("this is running");
     SavingIcon savingIcon;
+    auto completion = std::make_shared<SaveCompletion>();
+    lastSave = completion;
+    // Done however the sequence ends: posted, queued, or stopped midway.
+    struct Done {
+        std::shared_ptr<SaveCompletion> completion;
+        ~Done() { completion->done = true; }
+    } done{completion};
     const std::string fileName = failedFileName;
     std::string body =
         savePointURL_NewJsonSchema(level, feedback, savePoint, newNotebookPage, true);
@@ -249,19 +256,32 @@ engine::StepSequence CapturedDataInput::SaveOnServerOrLocal(int level, std::stri
         co_return;
     }
 
+    // Queued before any network work and taken out once it has arrived, so a
+    // run torn down while the save runs loses nothing.
+    QueueInFlight(fileName, body);
+    struct InFlight {
+        std::string fileName, body;
+        std::shared_ptr<bool> arrived = std::make_shared<bool>(false);
+        ~InFlight() { EndInFlight(fileName, body, *arrived); }
+    } inFlight{fileName, body};
+    const auto keepQueued = [&inFlight](bool asWarning) {
+        Prefs::SetString(kUserResponsePrefs, inFlight.body);
+        LogFailedFileLines(inFlight.fileName, kFileLineTag, asWarning);
+    };
+
     m_dynamiURLRetriever.reset();
     // Judged by its own config request: a second save replaces the slot's.
     auto ownConfig = std::make_shared<Request>();
     co_await FetchConfig(m_sGameConfigServerURL, ownConfig);
     // A client torn down meanwhile still leaves the record stored and queued.
     if (!self) {
-        StoreAndQueue(fileName, body, true);
+        keepQueued(true);
         co_return;
     }
     const Request config = *ownConfig;
     Log::Info("<Token & Dynamic URL from Server>");
     if (FailedRequest(config) || m_sDynamicURL.empty()) {
-        StoreAndQueue(fileName, body, true);
+        keepQueued(true);
         co_return;
     }
     if (config && config->isDone()) GetTokenAndDynamicURL_NewJsonSchema();
@@ -272,38 +292,54 @@ engine::StepSequence CapturedDataInput::SaveOnServerOrLocal(int level, std::stri
         // This save sends the page itself once the read succeeds.
         co_await ReadNotebook(level, false, false);
         if (!self) {
-            StoreAndQueue(fileName, body, true);
+            keepQueued(true);
             co_return;
         }
         if (lastNotebookRead != NotebookRead::Failed) {
-            body = savePointURL_NewJsonSchema(level, feedback, savePoint, newNotebookPage, true);
+            // The record with the whole notebook takes the queued one's place.
+            std::string whole =
+                savePointURL_NewJsonSchema(level, feedback, savePoint, newNotebookPage, true);
+            EndInFlight(fileName, inFlight.body, true);
+            inFlight.body = std::move(whole);
+            QueueInFlight(fileName, inFlight.body);
         }
     }
 
-    if (HasFailedRequests()) {
+    if (QueueHoldsLinesBesidesInFlight(fileName)) {
         Log::Info("cGoingtoUploadScript");
         co_await startFileUpload();
         // Its own wait: the start-up sync's flag is the sync's alone.
         co_await engine::WaitForSeconds(10.f);
         if (!self) {
-            StoreAndQueue(fileName, body, true);
+            keepQueued(true);
             co_return;
         }
     }
 
-    co_await PostProgressRecord(std::move(body), fileName);
+    co_await PostProgressRecord(inFlight.body, fileName, inFlight.arrived);
 }
 
-engine::StepSequence CapturedDataInput::PostProgressRecord(std::string body, std::string fileName) {
+engine::StepSequence CapturedDataInput::PostProgressRecord(std::string body, std::string fileName,
+                                                           std::shared_ptr<bool> arrived) {
+    // With `arrived` the caller keeps the body queued while it is in flight.
+    const bool queued = arrived != nullptr;
+    const auto keep = [&](bool asWarning) {
+        if (queued) {
+            Prefs::SetString(kUserResponsePrefs, body);
+            LogFailedFileLines(fileName, kFileLineTag, asWarning);
+        } else {
+            StoreAndQueue(fileName, body, asWarning);
+        }
+    };
     if (!Reachable()) {
-        StoreAndQueue(fileName, body, false);
+        keep(false);
         co_return;
     }
     // The service must receive progress records in the order they were made:
     // posted ahead of a queued one, this record would be overwritten by it.
     if (QueueHoldsProgressRecord(fileName)) {
         Log::Info("<PROGRESS> an earlier record is still queued; this one goes behind it");
-        StoreAndQueue(fileName, body, false);
+        keep(false);
         co_return;
     }
     Request request = PostJson(m_sDynamicURL + "UserResponse?sid=" + m_sGameDynamicToken, body);
@@ -312,8 +348,10 @@ engine::StepSequence CapturedDataInput::PostProgressRecord(std::string body, std
     if (request->isDone()) {
         Global::LastResponseFromServer = request->text();
         if (!request->error().empty()) {
-            AppendFailedRequestTo(fileName, body);
+            if (!queued) AppendFailedRequestTo(fileName, body);
             LogFailedFileLines(fileName, kFileLineTag, false);
+        } else if (queued) {
+            *arrived = true;
         }
     }
 }

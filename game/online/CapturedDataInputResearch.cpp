@@ -67,8 +67,9 @@ std::optional<std::string> CapturedDataInput::ResearchIdPathSegment(std::string_
             return byte < 0x20 || byte == 0x7f;
         });
     if (!usable) {
-        Log::Error("<VIDIVE_Error>: the research id is empty or holds control characters; no "
-                   "custom token requested");
+        Log::Error(
+            "<VIDIVE_Error>: the research id is empty or holds control characters; no "
+            "custom token requested");
         return std::nullopt;
     }
     // "." and ".." stay inside their segment too.
@@ -162,7 +163,7 @@ engine::StepSequence CapturedDataInput::GetVidiveAccessTokenCoroutine(
     }
 
     MorvaAccessTokenResponse reply;
-    const ReplyShape shape = ReadAccessTokenResponse(request->text(), reply);
+    const ReplyShape shape = game::ReadAccessTokenResponse(request->text(), reply);
     // The reply carries tokens: it is freed now and never logged.
     request->Release();
     if (shape == ReplyShape::Empty) {
@@ -211,7 +212,7 @@ engine::StepSequence CapturedDataInput::SavePHQAToVidiveCoroutine(
         co_return;
     }
     MorvaTrialStatusResponse trials;
-    const ReplyShape shape = ReadTrialStatusResponse(statusRequest->text(), trials);
+    const ReplyShape shape = game::ReadTrialStatusResponse(statusRequest->text(), trials);
     if (shape != ReplyShape::Record) {
         Log::Error("<VIDIVE_Error>: the participant status reply is empty or not JSON");
         co_return;

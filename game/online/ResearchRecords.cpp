@@ -91,6 +91,8 @@ engine::JsonRecord PHQAResponse::ToJson() const {
     return r;
 }
 
+namespace game {
+
 ReplyShape ReadAccessTokenResponse(std::string_view text, MorvaAccessTokenResponse& out) {
     ReplyShape shape;
     const auto document = ReadReply(text, shape);
@@ -124,3 +126,5 @@ ReplyShape ReadTrialStatusResponse(std::string_view text, MorvaTrialStatusRespon
     out.passwordlessLoginUrl = StringOf(*document, "passwordlessLoginUrl");
     return shape;
 }
+
+}  // namespace game

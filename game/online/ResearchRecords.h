@@ -105,5 +105,9 @@ struct MorvaTrialStatusResponse {
 // null), or text that is not JSON.
 enum class ReplyShape { Record, Empty, NotJson };
 
+namespace game {
+
 ReplyShape ReadAccessTokenResponse(std::string_view text, MorvaAccessTokenResponse& out);
 ReplyShape ReadTrialStatusResponse(std::string_view text, MorvaTrialStatusResponse& out);
+
+}  // namespace game

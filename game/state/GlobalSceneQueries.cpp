@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "game/state/Global.h"
 #include "game/state/Links.h"
+#include "game/state/TextSearch.h"
 
 namespace {
 
@@ -24,17 +25,13 @@ engine::GameObject* LevelRoot() {
     return rootName.empty() ? nullptr : engine::GameObject::Find(rootName);
 }
 
-bool Contains(const std::string& name, std::string_view fragment) {
-    return name.find(fragment) != std::string::npos;
-}
-
 // Every direct child of the level root whose name holds the ID, in child order.
 std::vector<engine::GameObject*> Markers(std::string_view id) {
     std::vector<engine::GameObject*> out;
     engine::GameObject* root = LevelRoot();
     if (!root) return out;
     for (engine::Transform* child : root->transform()->children()) {
-        if (Contains(child->gameObject()->name(), id)) out.push_back(child->gameObject());
+        if (game::Contains(child->gameObject()->name(), id)) out.push_back(child->gameObject());
     }
     return out;
 }
@@ -55,7 +52,7 @@ struct MarkerPair {
 MarkerPair FindMarkerPair(std::string_view id) {
     MarkerPair pair;
     for (engine::GameObject* marker : Markers(id)) {
-        if (Contains(marker->name(), ".Target"))
+        if (game::Contains(marker->name(), ".Target"))
             pair.target = marker->transform()->position();
         else
             pair.position = marker->transform()->position();

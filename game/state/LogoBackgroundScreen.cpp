@@ -137,154 +137,192 @@ void LogoBackgroundScreen::OfflineStep(CapturedDataInput& client) {
     }
 }
 
+// The forced level goes in after the config and the file check and before
+// the reads that carry the level; the diagnostic line sits between the
+// progress read and the reads that wait for it.
 void LogoBackgroundScreen::OnlineStep(CapturedDataInput& client) {
-    TokenHolderLegacy* holder = instanceTHL.Get();
-
-    // 1. Re-login with the credentials typed earlier in this process.
-    if (m_bReLogin || !client.m_ProcessLoginAPIDrupal) {
-        Run(client, client.LoginProcess_NewJsonSchema(holder ? holder->username : std::string(),
-                                                      holder ? holder->password : std::string()));
-        m_bReLogin = false;
-        m_bWaitingForReLoginServerDone = true;
-        if (!m_bGotConfigURLDone) {
-            client.GetTokenAfterLoginDrupalAPI_NewJsonSchema();
-            m_bWaitingForReLoginServerDone = false;
-            m_bGotConfigURLDone = true;
-        }
-    } else if (m_bWaitingForReLoginServerDone) {
-        if (!m_bGotConfigURLDone) {
-            client.GetTokenAfterLoginDrupalAPI_NewJsonSchema();
-            m_bGotConfigURLDone = true;
-        }
-        m_bWaitingForReLoginServerDone = false;
-    }
-
-    // 2. Config fetch, once the login has finished.
-    const auto& login = client.m_ProcessLoginAPIDrupal;
-    if (!client.m_sGameConfigServerURL.empty() && (!login || login->isDone()) && !m_bReLogin &&
-        !m_bWaitingForReLoginServerDone && !m_bGotDynamicTokenDone) {
-        Run(client, client.SendOffGameConfigURL_NewJsonSchema(client.m_sGameConfigServerURL));
-        m_bGotDynamicTokenDone = true;
-        Log::Info("<Token & Dynamic URL from Server>");
-    }
-
-    // 3. The reply, the empty-address retry and the failed-requests check.
-    if (m_bGotDynamicTokenDone) {
-        if (Done(client.m_dynamiURLRetriever) && !m_bGotDynamicURLDone) {
-            client.GetTokenAndDynamicURL_NewJsonSchema();
-            m_bGotDynamicURLDone = true;
-            Log::Info("<Token & Dynamic URL from JSON>");
-        }
-        if (!m_bGotLoadAvatarDone && m_bGotDynamicURLDone && client.m_sDynamicURL.empty()) {
-            Log::Warning("Dynamic URL NULL:" + client.m_sDynamicURL);
-            client.attemps += 1;
-            if (client.attemps < kMaxEmptyServiceAddresses) {
-                client.bDynamicURL_ATTEMPTING = true;
-                ResetMemberVariables();
-                m_bReLogin = true;
-            } else {
-                client.bDynamicURL_ATTEMPTING = false;
-                client.bGotDynamicURL_RESPONSE_NULL = true;
-                client.bNoDynamicURL_AFTERATTEMPTS = true;
-            }
-        }
-        if (m_bGotDynamicTokenDone && !m_bGotLoadAvatarDone) {
-            if (m_bGotDynamicURLDone && !client.m_sDynamicURL.empty() &&
-                client.attemps <= kMaxEmptyServiceAddresses - 1) {
-                client.bDynamicURL_ATTEMPTING = false;
-                client.bGotDynamicURL_RESPONSE_NULL = false;
-            }
-            if (m_bGotDynamicURLDone) {
-                if (!m_bGotCheckingFile && !m_bUploadingFile) {
-                    if (client.HasFailedRequests()) {
-                        Log::Info("cGoingtoUploadScript");
-                        m_bUploadingFile = true;
-                        Run(client, client.startFileUpload());
-                    } else {
-                        m_bGotCheckingFile = true;
-                        if (!m_DObWaiting4Secconds) m_bWaiting4SeccondsDone = true;
-                    }
-                } else if (m_bUploadingFile) {
-                    m_bUploadingFile = false;
-                    m_bGotCheckingFile = true;
-                    m_DObWaiting4Secconds = true;
-                } else {
-                    m_bGotCheckingFile = true;
-                    if (!m_DObWaiting4Secconds) m_bWaiting4SeccondsDone = true;
-                }
-            }
-        }
-    }
-
-    // 4. A forced level.
-    if (levelSelectOverride != -1 && m_levelOverride) {
-        m_levelOverride = false;
-        Global::CurrentLevelNumber() = levelSelectOverride;
-        client.SaveToServer(false, false, m_savePointOverride, false);
-    }
-
-    // 5. The fixed wait after a re-send: the re-send itself is not awaited.
-    if (m_DObWaiting4Secconds && !m_bWaiting4SeccondsDone) {
-        if (!m_bWaiting4Secconds) {
-            client.bWaitingForSeconds = true;
-            Run(client, client.Wait(kFailedFileWait));
-            m_bWaiting4Secconds = true;
-        }
-        if (client.bWaitingForSeconds) Log::Info("WAITING....");
-        if (m_bWaiting4Secconds && !client.bWaitingForSeconds) {
-            Log::Info("STOP WAITING");
-            m_bWaiting4Secconds = false;
-            m_bWaiting4SeccondsDone = true;
-        }
-    }
-
-    const bool ready = m_bGotDynamicURLDone && m_bGotCheckingFile && m_bWaiting4SeccondsDone &&
-                       !client.bDynamicURL_ATTEMPTING;
-
-    // 6. Avatar read.
-    if (m_bGotDynamicTokenDone && !m_bGotLoadAvatarDone && ready) {
-        Run(client,
-            client.ReadUserLevelDataFromServer_NewJsonSchema(Global::CurrentLevelNumber(), false));
-        Log::Info("<Character from Server>");
-        m_bGotLoadAvatarDone = true;
-    }
-
-    // 7. Progress read, once the avatar read is done.
-    if (!client.m_sGameLoginToken.empty() && !client.m_ProcessDataGetRetriever && ready &&
-        Done(client.m_LevelDataGetRetriever)) {
-        // The read sets it again when it ends; a flag left from an earlier
-        // sync would start the level-start event before the level is known.
-        client.bLevelNumberLoaded = false;
-        Run(client, client.ReadUserProgressDataFromServer_NewJsonSchema(false));
-        Log::Info("<Progress from Server>");
-    }
-
-    // 8. Diagnostic.
+    Walk(client, OnlineStage::LogIn, OnlineStage::CheckFailedFile);
+    ApplyForcedLevel(client);
+    Walk(client, OnlineStage::WaitAfterResend, OnlineStage::ReadProgress);
     if (client.m_ProcessDataGetRetriever) {
         Log::Info(std::string("Con1: True Con 2: ") + TrueFalse(m_bGotDynamicURLDone) +
                   " Con 3: " + TrueFalse(client.m_ProcessDataGetRetriever->isDone()) + " Con 4: " +
                   TrueFalse(m_bGotCheckingFile) + " Con 5: " + TrueFalse(m_bWaiting4SeccondsDone) +
                   " Con 6: " + TrueFalse(!client.bDynamicURL_ATTEMPTING));
     }
+    Walk(client, OnlineStage::ReadRest, OnlineStage::ReadRest);
+}
 
-    const bool progressDone = Done(client.m_ProcessDataGetRetriever);
+LogoBackgroundScreen::OnlineStage LogoBackgroundScreen::CurrentStage(
+    const CapturedDataInput& client) const {
+    if (m_bReLogin || !client.m_ProcessLoginAPIDrupal || m_bWaitingForReLoginServerDone)
+        return OnlineStage::LogIn;
+    if (!m_bGotDynamicTokenDone) return OnlineStage::FetchConfig;
+    if (!m_bGotDynamicURLDone) return OnlineStage::ReadConfig;
+    // After a retry the file check is not made again, but the wait it
+    // decided still has to be marked over.
+    if (!m_bGotLoadAvatarDone && (!m_bGotCheckingFile || m_bUploadingFile ||
+                                  (!m_DObWaiting4Secconds && !m_bWaiting4SeccondsDone)))
+        return OnlineStage::CheckFailedFile;
+    if (m_DObWaiting4Secconds && !m_bWaiting4SeccondsDone) return OnlineStage::WaitAfterResend;
+    if (!m_bGotLoadAvatarDone) return OnlineStage::ReadAvatar;
+    if (!client.m_ProcessDataGetRetriever) return OnlineStage::ReadProgress;
+    const bool notebookDue =
+        Global::CurrentLevelNumber() > 1 && !client.m_ProcessNotebookDataGetRetriever;
+    if (!client.m_sLoadURLReturn || notebookDue) return OnlineStage::ReadRest;
+    return OnlineStage::Settled;
+}
 
-    // 9. Notebook read, above level 1.
-    if (progressDone && ready && Global::CurrentLevelNumber() > 1 &&
-        !client.m_ProcessNotebookDataGetRetriever) {
-        Run(client, client.ReadUserProgressNoteBookDataFromServer_NewJsonSchema(
-                        Global::CurrentLevelNumber(), false));
-        Log::Info("<Notebook from Server>");
+void LogoBackgroundScreen::Walk(CapturedDataInput& client, OnlineStage first, OnlineStage last) {
+    for (OnlineStage at = CurrentStage(client); at >= first && at <= last;) {
+        RunStage(at, client);
+        const OnlineStage next = CurrentStage(client);
+        // Still waiting here, or sent back by a retry: the next frame goes on.
+        if (next <= at) break;
+        at = next;
     }
+}
 
-    // 10. Save-point read.
-    if (!client.m_sLoadURLReturn && !client.m_sGameLoginToken.empty() && progressDone && ready) {
-        Log::Info("Call - loadSavePointFromServer");
-        Run(client, client.loadSavePointFromServer_NewJsonSchema(false));
-        Log::Info("<Saving point>");
-        m_bGotLoadAvatarDone = true;
-        m_bGotSavingPoint = true;
+bool LogoBackgroundScreen::ReadyToRead(const CapturedDataInput& client) const {
+    return m_bGotDynamicURLDone && m_bGotCheckingFile && m_bWaiting4SeccondsDone &&
+           !client.bDynamicURL_ATTEMPTING;
+}
+
+void LogoBackgroundScreen::RunStage(OnlineStage stage, CapturedDataInput& client) {
+    switch (stage) {
+        case OnlineStage::LogIn: {
+            // With the credentials typed earlier in this process; a login
+            // from the login screen leaves a finished request and skips this.
+            if (m_bReLogin || !client.m_ProcessLoginAPIDrupal) {
+                TokenHolderLegacy* holder = instanceTHL.Get();
+                Run(client,
+                    client.LoginProcess_NewJsonSchema(holder ? holder->username : std::string(),
+                                                      holder ? holder->password : std::string()));
+                m_bReLogin = false;
+                m_bWaitingForReLoginServerDone = true;
+                if (m_bGotConfigURLDone) break;
+            }
+            if (!m_bGotConfigURLDone) {
+                client.GetTokenAfterLoginDrupalAPI_NewJsonSchema();
+                m_bGotConfigURLDone = true;
+            }
+            m_bWaitingForReLoginServerDone = false;
+            break;
+        }
+        case OnlineStage::FetchConfig: {
+            const auto& login = client.m_ProcessLoginAPIDrupal;
+            if (client.m_sGameConfigServerURL.empty() || (login && !login->isDone())) break;
+            Run(client, client.SendOffGameConfigURL_NewJsonSchema(client.m_sGameConfigServerURL));
+            m_bGotDynamicTokenDone = true;
+            Log::Info("<Token & Dynamic URL from Server>");
+            break;
+        }
+        case OnlineStage::ReadConfig: {
+            if (!Done(client.m_dynamiURLRetriever)) break;
+            client.GetTokenAndDynamicURL_NewJsonSchema();
+            m_bGotDynamicURLDone = true;
+            Log::Info("<Token & Dynamic URL from JSON>");
+            if (m_bGotLoadAvatarDone) break;
+            if (client.m_sDynamicURL.empty()) {
+                RetryEmptyServiceAddress(client);
+            } else if (client.attemps <= kMaxEmptyServiceAddresses - 1) {
+                client.bDynamicURL_ATTEMPTING = false;
+                client.bGotDynamicURL_RESPONSE_NULL = false;
+            }
+            break;
+        }
+        case OnlineStage::CheckFailedFile: {
+            // A re-send is not awaited: the frame after it starts the wait.
+            if (m_bUploadingFile) {
+                m_bUploadingFile = false;
+                m_bGotCheckingFile = true;
+                m_DObWaiting4Secconds = true;
+            } else if (!m_bGotCheckingFile && client.HasFailedRequests()) {
+                Log::Info("cGoingtoUploadScript");
+                m_bUploadingFile = true;
+                Run(client, client.startFileUpload());
+            } else {
+                m_bGotCheckingFile = true;
+                if (!m_DObWaiting4Secconds) m_bWaiting4SeccondsDone = true;
+            }
+            break;
+        }
+        case OnlineStage::WaitAfterResend: {
+            if (!m_bWaiting4Secconds) {
+                client.bWaitingForSeconds = true;
+                Run(client, client.Wait(kFailedFileWait));
+                m_bWaiting4Secconds = true;
+            }
+            if (client.bWaitingForSeconds) {
+                Log::Info("WAITING....");
+                break;
+            }
+            Log::Info("STOP WAITING");
+            m_bWaiting4Secconds = false;
+            m_bWaiting4SeccondsDone = true;
+            break;
+        }
+        case OnlineStage::ReadAvatar: {
+            if (!ReadyToRead(client)) break;
+            Run(client, client.ReadUserLevelDataFromServer_NewJsonSchema(
+                            Global::CurrentLevelNumber(), false));
+            Log::Info("<Character from Server>");
+            m_bGotLoadAvatarDone = true;
+            break;
+        }
+        case OnlineStage::ReadProgress: {
+            if (client.m_sGameLoginToken.empty() || !ReadyToRead(client) ||
+                !Done(client.m_LevelDataGetRetriever))
+                break;
+            // The read sets it again when it ends; a flag left from an earlier
+            // sync would start the level-start event before the level is known.
+            client.bLevelNumberLoaded = false;
+            Run(client, client.ReadUserProgressDataFromServer_NewJsonSchema(false));
+            Log::Info("<Progress from Server>");
+            break;
+        }
+        case OnlineStage::ReadRest: {
+            if (!Done(client.m_ProcessDataGetRetriever) || !ReadyToRead(client)) break;
+            if (Global::CurrentLevelNumber() > 1 && !client.m_ProcessNotebookDataGetRetriever) {
+                Run(client, client.ReadUserProgressNoteBookDataFromServer_NewJsonSchema(
+                                Global::CurrentLevelNumber(), false));
+                Log::Info("<Notebook from Server>");
+            }
+            if (!client.m_sLoadURLReturn && !client.m_sGameLoginToken.empty()) {
+                Log::Info("Call - loadSavePointFromServer");
+                Run(client, client.loadSavePointFromServer_NewJsonSchema(false));
+                Log::Info("<Saving point>");
+                m_bGotLoadAvatarDone = true;
+                m_bGotSavingPoint = true;
+            }
+            break;
+        }
+        case OnlineStage::Settled:
+            break;
     }
+}
+
+// Five empty service addresses in a row send the sync to the stored copies
+// (the next frame takes the offline branch).
+void LogoBackgroundScreen::RetryEmptyServiceAddress(CapturedDataInput& client) {
+    Log::Warning("Dynamic URL NULL:" + client.m_sDynamicURL);
+    client.attemps += 1;
+    if (client.attemps < kMaxEmptyServiceAddresses) {
+        client.bDynamicURL_ATTEMPTING = true;
+        ResetMemberVariables();
+        m_bReLogin = true;
+    } else {
+        client.bDynamicURL_ATTEMPTING = false;
+        client.bGotDynamicURL_RESPONSE_NULL = true;
+        client.bNoDynamicURL_AFTERATTEMPTS = true;
+    }
+}
+
+void LogoBackgroundScreen::ApplyForcedLevel(CapturedDataInput& client) {
+    if (levelSelectOverride == -1 || !m_levelOverride) return;
+    m_levelOverride = false;
+    Global::CurrentLevelNumber() = levelSelectOverride;
+    client.SaveToServer(false, false, m_savePointOverride, false);
 }
 
 void LogoBackgroundScreen::LevelStartEvent(CapturedDataInput& client) {

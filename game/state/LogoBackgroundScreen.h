@@ -76,9 +76,33 @@ protected:
     void Update() override;
 
 private:
+    // Where the online sync stands, in the order the server work is done.
+    // The stage is read from the flags above (other components poll and
+    // reset them, so they stay the one record); each frame walks on from it
+    // as far as the replies allow.
+    enum class OnlineStage {
+        LogIn,            // a re-login is due or was just started
+        FetchConfig,      // the config fetch waits for the login
+        ReadConfig,       // the config reply; an empty service address retries
+        CheckFailedFile,  // the failed-requests file is re-sent, once per life
+        WaitAfterResend,  // the fixed wait after a re-send
+        ReadAvatar,
+        ReadProgress,  // once the avatar read is done
+        ReadRest,      // notebook and save point, once the progress read is done
+        Settled,
+    };
+
     void SyncStep();
     void OfflineStep(CapturedDataInput& client);
     void OnlineStep(CapturedDataInput& client);
+    OnlineStage CurrentStage(const CapturedDataInput& client) const;
+    // Runs the stages from `first` to `last` that are due, in order.
+    void Walk(CapturedDataInput& client, OnlineStage first, OnlineStage last);
+    void RunStage(OnlineStage stage, CapturedDataInput& client);
+    // The service address is known, the file check and the wait are over.
+    bool ReadyToRead(const CapturedDataInput& client) const;
+    void RetryEmptyServiceAddress(CapturedDataInput& client);
+    void ApplyForcedLevel(CapturedDataInput& client);
     void LevelStartEvent(CapturedDataInput& client);
     bool m_bSavePointFromStoredCopy = false;
     bool m_bForcedOffline = false;

@@ -8,6 +8,7 @@
 #include "game/conversation/ConversationWorld.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/state/Global.h"
+#include "game/state/TextSearch.h"
 #include "game/world/PlayerMovement.h"
 
 ENGINE_REGISTER_COMPONENT(CharacterInteraction);
@@ -28,10 +29,6 @@ constexpr std::array kMarkers{
     Marker{"FakeCliffTuiFlyPos1", true}, Marker{"FakeTuiVocanoStart", true},
     Marker{"FakeChestCharacter", false}, Marker{"FakeTuiBeforeMiniGames", false},
 };
-
-bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
 
 engine::Vector3 Flat(engine::Vector3 v) {
     v.y = 0;
@@ -83,7 +80,7 @@ void CharacterInteraction::Update() {
             } else {
                 Interacting = true;
                 Global::CurrentInteractNPC() = name;
-                if (Contains(name, "Fake")) FakeCharacterSwitch(name);
+                if (game::Contains(name, "Fake")) FakeCharacterSwitch(name);
                 talk = true;
             }
         } else if (Interacting) {
@@ -117,8 +114,8 @@ void CharacterInteraction::TalkStart() {
         if (TalkScenes* runner = RunnerOn(gui)) runner->SetEnabled(false);
     }
     engine::GameObject* player = Global::GetPlayer();
-    if (!player || !IsPlayingClip(player, "idle") ||
-        Contains(Global::CurrentInteractNPC(), "Fake") || !gui) {
+    if (!player || !game::IsPlayingClip(player, "idle") ||
+        game::Contains(Global::CurrentInteractNPC(), "Fake") || !gui) {
         return;
     }
     if (TalkScenes* runner = RunnerOn(gui)) runner->SetEnabled(true);

@@ -13,7 +13,8 @@ void ChestInteraction::Update() {
     engine::GameObject* marker = engine::GameObject::Find("FakeChestCharacter");
     auto* approach = marker ? marker->GetComponent<CharacterInteraction>() : nullptr;
     engine::GameObject* player = Global::GetPlayer();
-    if (!approach || !approach->Interacting || !player || !IsPlayingClip(player, "idle")) return;
+    if (!approach || !approach->Interacting || !player || !game::IsPlayingClip(player, "idle"))
+        return;
     // Repeated every frame until the opened lock disables this component.
     engine::GameObject* chest = engine::GameObject::Find("OpenChest");
     if (engine::Component* lock = chest ? chest->GetComponent("OpenChest") : nullptr) {

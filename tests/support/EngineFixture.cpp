@@ -46,6 +46,15 @@ engine::EngineConfig EngineTest::MakeConfig() {
     return config;
 }
 
+bool EngineTest::StepUntil(const std::function<bool()>& predicate,
+                           std::chrono::milliseconds gameTime) {
+    const float frameTime = m_engine->config().frameTime;
+    const int frames =
+        frameTime > 0 ? static_cast<int>(std::chrono::duration<float>(gameTime).count() / frameTime) + 1
+                      : 1;
+    return m_engine->RunUntil(predicate, frames);
+}
+
 void EngineTest::UseLockStep(float bound) {
     m_lockStepBound = bound;
     RestartEngine();

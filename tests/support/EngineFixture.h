@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,7 +39,11 @@ protected:
     // From now on the engine runs in lock-step: a frame first waits for the
     // requests and service tasks under way, at most `bound` seconds each, so
     // a test steps frames instead of waiting in real time. Restarts the engine.
-    void UseLockStep(float bound = 10.f);
+    void UseLockStep(float bound = 5.f);
+    // Steps until the predicate holds after a frame, at most that much game
+    // time. Returns whether it held.
+    bool StepUntil(const std::function<bool()>& predicate,
+                   std::chrono::milliseconds gameTime = std::chrono::seconds(60));
     virtual engine::EngineConfig MakeConfig();
 
     engine::Engine& engine() { return *m_engine; }

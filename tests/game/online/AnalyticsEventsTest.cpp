@@ -22,9 +22,8 @@ protected:
         engine().GetModule<engine::ServicesModule>().SetAnalytics(analytics);
         engine().SetFrameTime(0.5f);
         for (const char* scene : {"FirstScene", "SecondScene"}) {
-            engine::SceneRegistry::Register(scene, [] {
-                engine::GameObject::Create("Analytics")->AddComponent<Analytics>();
-            });
+            engine::SceneRegistry::Register(
+                scene, [] { engine::GameObject::Create("Analytics")->AddComponent<Analytics>(); });
         }
     }
 
@@ -105,8 +104,7 @@ TEST_F(AnalyticsEventsTest, OneKeeperReportsEachSceneItLeaves) {
 
     Step(9);  // 5 s in the second scene
     engine().scenes().LoadNow("FirstScene");
-    ASSERT_EQ(analytics->EventNames(),
-              (std::vector<std::string>{"TimeInScene", "TimeInScene"}));
+    ASSERT_EQ(analytics->EventNames(), (std::vector<std::string>{"TimeInScene", "TimeInScene"}));
     const auto& leftFirst = analytics->events()[0].parameters;
     ASSERT_EQ(leftFirst.size(), 2u);
     EXPECT_EQ(leftFirst[0], AnalyticsParameter::Text("SceneName", "FirstScene"));

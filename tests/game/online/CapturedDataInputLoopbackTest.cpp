@@ -6,7 +6,6 @@
 #include "engine/core/Prefs.h"
 #include "engine/net/CurlTransport.h"
 #include "support/LoopbackServer.h"
-#include "support/RealTimeWait.h"
 #include "tests/game/online/OnlineTestFixture.h"
 
 using namespace online_testing;
@@ -28,6 +27,8 @@ constexpr const char* kProgress =
 class LoopbackTest : public OnlineTest {
 protected:
     void SetUp() override {
+        // Frames wait for the loopback server's replies.
+        UseLockStep();
         OnlineTest::SetUp();
         engine().GetModule<engine::HttpModule>().SetTransport(
             std::make_shared<engine::CurlTransport>());
@@ -47,12 +48,10 @@ protected:
         }
     }
 
-    // Starts a sequence on the client and steps in real time until it has ended.
+    // Starts a sequence on the client and steps until it has ended.
     void RunLive(engine::StepSequence sequence) {
         const engine::SequenceHandle handle = client->StartSequence(std::move(sequence));
-        ASSERT_TRUE(testing_support::StepUntilRealTime(
-            engine(), [&] { return !engine().IsSequenceRunning(handle); },
-            std::chrono::seconds(10)));
+        ASSERT_TRUE(StepUntil([&] { return !engine().IsSequenceRunning(handle); }));
     }
 
     void LogIn() {

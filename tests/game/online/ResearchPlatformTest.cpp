@@ -11,7 +11,6 @@
 #include "game/screens/DialogManager.h"
 #include "game/state/MainThreadDispatcher.h"
 #include "support/LoopbackServer.h"
-#include "support/RealTimeWait.h"
 #include "tests/game/online/OnlineTestFixture.h"
 
 using namespace online_testing;
@@ -39,6 +38,8 @@ struct Dialog {
 class ResearchPlatformTest : public OnlineTest {
 protected:
     void SetUp() override {
+        // Frames wait for the loopback servers' replies.
+        UseLockStep();
         OnlineTest::SetUp();
         MainThreadDispatcher::Init();
         engine().GetModule<engine::HttpModule>().SetTransport(
@@ -61,17 +62,12 @@ protected:
         server.Reply("POST", std::string(kPlatform) + "BitApi/bitData", {.body = "ok"});
     }
 
-    // Steps in real time until the server has been quiet for a few frames
-    // after the expected number of requests, so that follow-ups show too.
+    // Steps until the expected number of requests has arrived, then a few
+    // frames more, so that follow-ups would show too.
     void Settle(std::size_t requests) {
-        ASSERT_TRUE(testing_support::StepUntilRealTime(
-            engine(), [&] { return server.received().size() >= requests; },
-            std::chrono::seconds(10)))
+        ASSERT_TRUE(StepUntil([&] { return server.received().size() >= requests; }))
             << "only " << server.received().size() << " requests";
-        for (int i = 0; i < 30; ++i) {
-            engine().Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        Step(30);
     }
 
     std::vector<ReceivedRequest> To(const std::string& method, const std::string& path) const {
@@ -174,8 +170,7 @@ TEST_F(ResearchPlatformTest, CustomTokenFailuresClearTheTokenAndTellThePlayer) {
         client->vidiveCustomToken = "OLD";
 
         client->StartSequence(client->GetVidiveCustomToken());
-        ASSERT_TRUE(testing_support::StepUntilRealTime(
-            engine(), [&] { return !Dialogs().empty(); }, std::chrono::seconds(10)));
+        ASSERT_TRUE(StepUntil([&] { return !Dialogs().empty(); }));
         Step(5);
 
         EXPECT_EQ(local.received().size(), c.requests);
@@ -351,13 +346,8 @@ TEST_F(ResearchPlatformTest, UploadFailuresShowTheirDialogAndAreNotQueued) {
         } else {
             client->SaveLevelEndEventsToVidive(1);
         }
-        ASSERT_TRUE(testing_support::StepUntilRealTime(
-            engine(), [&] { return local.received().size() >= c.requests; },
-            std::chrono::seconds(10)));
-        for (int i = 0; i < 40; ++i) {
-            engine().Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        ASSERT_TRUE(StepUntil([&] { return local.received().size() >= c.requests; }));
+        Step(40);
         EXPECT_EQ(local.received().size(), c.requests);
         EXPECT_EQ(Dialogs(), c.dialogs);
         EXPECT_FALSE(engine::DataFolder::Exists(kFailedFile));

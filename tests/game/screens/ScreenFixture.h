@@ -10,15 +10,12 @@
 #include "engine/input/InputDriver.h"
 #include "engine/ui/RectTransform.h"
 #include "game/conversation/TextDisplayCanvas.h"
-#include "game/screens/DragObject.h"
 #include "game/state/Global.h"
 #include "support/EngineFixture.h"
 
 class ScreenTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        Global::StaticInit();
-        DragObject::dragOne = false;
         engine::Resources::Instantiate("DynamicUI/DialogueCanvas");
         canvas = TextDisplayCanvas::instance.Get();
         ASSERT_NE(canvas, nullptr);

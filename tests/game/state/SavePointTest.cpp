@@ -20,7 +20,6 @@
 #include "game/state/savingIcon.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
-#include "support/RealTimeWait.h"
 #include "tests/game/state/SceneFixture.h"
 
 namespace {
@@ -40,8 +39,8 @@ const char* LevelScene(int level) {
 class SavePointTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        Global::StaticInit();
-        CapturedDataInput::settings = {};
+        // Frames wait for the loopback server.
+        UseLockStep();
         SetReachable(true);
         server.Reply("GET", "/cfg",
                      {.body = R"({"code":200,"data":{"token":"T1","serviceURL":")" +
@@ -66,7 +65,8 @@ protected:
         if (GameObject* old = GameObject::Find("CapturedDataInputHolder"))
             engine().DestroyImmediate(old);
         scenes.Load(scene, [this, triggers, saveOnLoad] {
-            client = GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
+            client =
+                GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
             client->m_sGameConfigServerURL = server.Url("/cfg");
             client->m_sDynamicURL = server.Url("/svc/");
             body = GameObject::Create("Boy");
@@ -88,13 +88,11 @@ protected:
         Step(3);
     }
 
-    bool Until(const std::function<bool()>& predicate) {
-        return testing_support::StepUntilRealTime(engine(), predicate);
-    }
+    bool Until(const std::function<bool()>& predicate) { return StepUntil(predicate); }
 
     // The requests of one method and path since the scene loaded.
     std::vector<testing_support::ReceivedRequest> Since(const std::string& method,
-                                                         const std::string& path) const {
+                                                        const std::string& path) const {
         std::vector<testing_support::ReceivedRequest> out;
         const auto all = server.received();
         for (std::size_t i = m_mark; i < all.size(); ++i) {
@@ -191,7 +189,8 @@ TEST_F(SavePointTest, OnlyThePlayersBodySavesNotHopeAGnatOrAPushedRock) {
         Step(2);
     }
     ExpectNothingSaved();
-    EXPECT_TRUE(GameObject::Find("saveTrigger1")->GetComponent<levelSaveTrigger>()
+    EXPECT_TRUE(GameObject::Find("saveTrigger1")
+                    ->GetComponent<levelSaveTrigger>()
                     ->levelMidSavePoint.empty());
 
     Enter(*body);

@@ -18,7 +18,6 @@
 #include "game/state/RemoveDuplicateObjects.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
-#include "support/RealTimeWait.h"
 #include "tests/game/state/SceneFixture.h"
 
 namespace {
@@ -54,12 +53,13 @@ public:
 class SceneServicesTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        Global::StaticInit();
-        CapturedDataInput::settings = {};
+        // Frames wait for the loopback server's replies.
+        UseLockStep();
         SetReachable(false);
         // The run's persistent objects, as the guide scene leaves them.
         scenes.Load("GuideScene", [this] {
-            client = GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
+            client =
+                GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
             engine::DontDestroyOnLoad(client->gameObject());
             GameObject::Create("PlayerInfoLoad")->AddComponent<PlayerInfoLoadOnLevelLoad>();
         });
@@ -97,7 +97,8 @@ TEST_F(SceneServicesTest, ALoadedLevelShowsTheStoredBodyWithItsHairOfflineAndOnl
         const char* prefix;
         int hair;
     };
-    for (const Case& c : {Case{false, "Girl", "Boy", "girl", 4}, Case{true, "Boy", "Girl", "boy", 9}}) {
+    for (const Case& c :
+         {Case{false, "Girl", "Boy", "girl", 4}, Case{true, "Boy", "Girl", "boy", 9}}) {
         SCOPED_TRACE(c.body);
         testing_support::LoopbackServer server;
         engine::Prefs::SetString("character_playerprefs", Look(c.body, c.hair));
@@ -110,9 +111,9 @@ TEST_F(SceneServicesTest, ALoadedLevelShowsTheStoredBodyWithItsHairOfflineAndOnl
         SetReachable(c.online);
         LoadGameScene("Level1_Cave");
         if (c.online) {
-            ASSERT_TRUE(testing_support::StepUntilRealTime(engine(), [&] {
-                return Global::CurrentPlayerName == c.body && Shown(std::string(c.prefix) + "_hair_" +
-                                                                    std::to_string(c.hair));
+            ASSERT_TRUE(StepUntil([&] {
+                return Global::CurrentPlayerName == c.body &&
+                       Shown(std::string(c.prefix) + "_hair_" + std::to_string(c.hair));
             }));
             EXPECT_EQ(server.ReceivedOn("GET", "/svc/Character").size(), 1u);
         }

@@ -16,7 +16,6 @@
 #include "game/state/LogoBackgroundScreen.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
-#include "support/RealTimeWait.h"
 #include "tests/game/state/SceneFixture.h"
 
 namespace {
@@ -39,6 +38,8 @@ std::string Progress(int level, const char* savePoint) {
 class StartupSyncTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
+        // Frames wait for the loopback server: the sync's steps come in game time.
+        UseLockStep();
         CapturedDataInput::settings.productWebServiceBaseAddress = server.Url("");
         CapturedDataInput::settings.testServerBaseAddress = server.Url("/test");
         CapturedDataInput::settings.contentDeliveryBaseAddress = server.Url("/cdn");
@@ -79,8 +80,8 @@ protected:
     }
 
     bool Until(const std::function<bool()>& predicate,
-               std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        return testing_support::StepUntilRealTime(engine(), predicate, limit);
+               std::chrono::milliseconds gameTime = std::chrono::seconds(60)) {
+        return StepUntil(predicate, gameTime);
     }
 
     // What the login screen leaves behind: a finished login and the typed credentials.
@@ -191,7 +192,7 @@ TEST_F(StartupSyncTest, FiveEmptyServiceAddressesSendTheSyncToTheStoredCopies) {
     Prefs::SetString("userresponse_playerprefs", Progress(2, "L2GameMid1"));
     LogInOnTheLoginScreen();
     sync->SetEnabled(true);
-    ASSERT_TRUE(Until([&] { return sync->m_bSendEventStart; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(Until([&] { return sync->m_bSendEventStart; }, std::chrono::seconds(60)));
     Step(10);
 
     // A re-login takes the content-delivery form of the config address.
@@ -234,7 +235,7 @@ TEST_F(StartupSyncTest, AFailedRequestsFileIsSentAgainAndTheReadsWaitTenSeconds)
     ASSERT_TRUE(Until([&] { return sync->m_bGotDynamicURLDone; }));
     const float parsedAt = engine::Time::time();
     ASSERT_TRUE(Until([&] { return client->m_LevelDataGetRetriever != nullptr; },
-                      std::chrono::seconds(20)));
+                      std::chrono::seconds(60)));
     EXPECT_GE(engine::Time::time() - parsedAt, 10.f);
     EXPECT_LT(engine::Time::time() - parsedAt, 10.5f);
     ASSERT_TRUE(Until([&] { return To("POST", "/svc/event").size() == 2; }));
@@ -323,7 +324,7 @@ TEST_F(StartupSyncTest, RestartTearsTheRunDownOnceTheLastPostIsDoneOrTooLate) {
             [&](engine::Scene scene, engine::LoadSceneMode) {
                 loads += scene.name == "GuideScene";
             });
-        ASSERT_TRUE(Until([&] { return loads == 1; }, std::chrono::seconds(20)));
+        ASSERT_TRUE(Until([&] { return loads == 1; }, std::chrono::seconds(60)));
         engine::SceneManager::sceneLoaded().Unsubscribe(id);
         EXPECT_EQ(m_log.Contains("the last save did not finish in time"), !postFinishes);
         // The reloaded guide scene brought a new client; the holder is the first one.

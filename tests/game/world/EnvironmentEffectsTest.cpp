@@ -15,7 +15,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/MathHelpers.h"
@@ -57,8 +56,6 @@ constexpr float kFrame = 0.02f;
 class EnvironmentEffectsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        engine::Statics::ResetAll();
-        Global::StaticInit();
         engine().SetFrameTime(kFrame);
         engine::Time::SetFixedDeltaTime(kFrame);
     }
@@ -82,7 +79,8 @@ TEST_F(EnvironmentEffectsTest, FountainsBurnAGoOutForTwoToFourSecondsAndFlareUpA
     routine->fMax = 2.f;
     std::vector<engine::ParticleSystem*> flames;
     for (int i = 0; i < 3; ++i) {
-        GameObject* fountain = GameObject::Create("Fountain" + std::to_string(i), group->transform());
+        GameObject* fountain =
+            GameObject::Create("Fountain" + std::to_string(i), group->transform());
         flames.push_back(fountain->AddComponent<engine::ParticleSystem>());
         fountain->AddComponent<engine::BoxCollider>()->SetTrigger(true);
     }
