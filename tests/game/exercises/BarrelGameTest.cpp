@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputDriver.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ScreenOverlays.h"
 #include "engine/ui/Text.h"
 #include "game/conversation/StatementBox.h"
 #include "game/exercises/BarrelGame.h"
@@ -88,7 +89,7 @@ protected:
         EXPECT_TRUE(engine().RunUntil([&] { return Shows(canvas->statementBox); }, 600));
         const std::string said = TextOf(Box().characterName) + ":" + TextOf(Box().dialogueText);
         Box().OnNextClicked();
-        Step();
+        Step(2);  // the game sees the end of the line in the frame after
         return said;
     }
     void ClickBarrel(int i) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneManager.h"
@@ -70,6 +71,9 @@ protected:
         door->bPosition = true;
         door->m_vMovement = {0, 3, 0};
 
+        GameObject::Create("Boy")->transform()->SetPosition({0, 0, -2});
+        engine::AudioClip::Register("AudioSounds/Sounds/sfx_chest_opening", 1.f);
+        engine::AudioClip::Register("AudioSounds/Sounds/sfx_chest_scroll", 0.2f);
         hope = GameObject::Create("Hope")->AddComponent<HopeTalk>();
         chest = GameObject::Create("Level1_Chest")->AddComponent<ChestInteraction>();
 
@@ -180,8 +184,10 @@ TEST_F(ChestLockTest, EachArrowTurnsItsWheelOneWordPerClickAndWraps) {
 TEST_F(ChestLockTest, ThreeRightWordsLightTheLampsOpenTheChestAndHopeTalksOnceLanded) {
     engine::AudioSystem::Get().ClearEvents();
     Open();
+    lock->Index[2] = 1;
     Set(0, 0);
     EXPECT_EQ(Lamp(3), "lit");
+    EXPECT_EQ(Lamp(2), "unlit");
     Set(1, 0);
     EXPECT_EQ(Lamp(1), "lit");
     EXPECT_FALSE(lid->m_bStartMoving);

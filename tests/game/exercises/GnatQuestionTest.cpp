@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputDriver.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "game/exercises/DisplayQuestion.h"
 #include "tests/game/exercises/ExerciseFixture.h"
 
