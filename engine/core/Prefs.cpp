@@ -1,12 +1,17 @@
 #include "engine/core/Prefs.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ValidUtf8.h"
 
 namespace engine {
 
@@ -30,6 +35,39 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     return true;
 }
 
+namespace {
+
+// An entry is {"t": "i"|"f"|"s", "v": value}; a value its type cannot hold
+// exactly (an int beyond int range, a float beyond float range) is refused
+// rather than read as something else.
+std::optional<std::variant<int, float, std::string>> ReadEntry(const nlohmann::json& entry) {
+    if (!entry.is_object()) return std::nullopt;
+    const auto type = entry.find("t");
+    const auto v = entry.find("v");
+    if (type == entry.end() || v == entry.end() || !type->is_string()) return std::nullopt;
+    const std::string& tag = type->get_ref<const std::string&>();
+    if (tag == "i" && v->is_number_integer()) {
+        if (v->is_number_unsigned()) {
+            const auto u = v->get<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+            return static_cast<int>(u);
+        }
+        const auto i = v->get<std::int64_t>();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(i);
+    }
+    if (tag == "f" && v->is_number()) {
+        const double d = v->get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+        return static_cast<float>(d);
+    }
+    if (tag == "s" && v->is_string()) return v->get<std::string>();
+    return std::nullopt;
+}
+
+}  // namespace
+
 PrefsStore::PrefsStore(std::filesystem::path file) : m_file(std::move(file)) { Load(); }
 
 void PrefsStore::Load() {
@@ -43,12 +81,11 @@ void PrefsStore::Load() {
         return;
     }
     for (const auto& [key, entry] : doc.items()) {
-        if (!entry.is_object() || !entry.contains("t") || !entry.contains("v")) continue;
-        const std::string type = entry["t"].get<std::string>();
-        const auto& v = entry["v"];
-        if (type == "i" && v.is_number_integer()) m_values[key] = v.get<int>();
-        else if (type == "f" && v.is_number()) m_values[key] = v.get<float>();
-        else if (type == "s" && v.is_string()) m_values[key] = v.get<std::string>();
+        if (std::optional<Value> value = ReadEntry(entry)) {
+            m_values[key] = std::move(*value);
+        } else {
+            Log::Warning("<Prefs>: stored setting \"" + key + "\" is not a valid entry; dropped");
+        }
     }
 }
 
@@ -74,6 +111,10 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view fallbac
 }
 
 void PrefsStore::Set(std::string_view key, Value value) {
+    if (!IsValidUtf8(key)) {
+        Log::Error("<Prefs>: a setting's key is not UTF-8 text; not stored");
+        return;
+    }
     auto it = m_values.find(key);
     if (it != m_values.end() && it->second == value) return;
     m_values[std::string(key)] = std::move(value);
@@ -81,8 +122,24 @@ void PrefsStore::Set(std::string_view key, Value value) {
 }
 
 void PrefsStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void PrefsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+
+// The file is JSON, which has no infinity or NaN: such a value would come back
+// as null and be lost at the next start, so it is never taken.
+void PrefsStore::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("<Prefs>: setting \"" + std::string(key) + "\" is not a finite number; not stored");
+        return;
+    }
+    Set(key, value);
+}
+
+// Only UTF-8 text can be written to the file; anything else would make every
+// later save fail. The value itself is never logged: it may be a secret.
 void PrefsStore::SetString(std::string_view key, std::string_view value) {
+    if (!IsValidUtf8(value)) {
+        Log::Error("<Prefs>: setting \"" + std::string(key) + "\" is not UTF-8 text; not stored");
+        return;
+    }
     Set(key, std::string(value));
 }
 

@@ -1,11 +1,51 @@
 #include "engine/json/JsonReader.h"
 
+#include "engine/core/Log.h"
+
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace engine {
 
+namespace {
+
+// Replies nest a few levels; copying a document is recursive, so a reply
+// nested deeper than this is refused before it is ever built.
+constexpr int kMaxNesting = 128;
+
+// Whether arrays and objects nest at most kMaxNesting deep, brackets inside
+// strings not counted.
+bool NestingWithinLimit(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<Json> ParseJson(std::string_view text) {
+    // The parser takes a NUL byte for the end of the text, so "1\0junk"
+    // would read as 1: no valid document holds one.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
+    if (!NestingWithinLimit(text)) {
+        Log::Error("<Json_Error>: a document nested deeper than " + std::to_string(kMaxNesting) +
+                   " levels is refused");
+        return std::nullopt;
+    }
     Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded()) return std::nullopt;
     return doc;
@@ -149,6 +189,7 @@ private:
 
 std::optional<std::string> JsonSourceText(std::string_view document,
                                           std::initializer_list<std::string_view> path) {
+    if (document.find('\0') != std::string_view::npos) return std::nullopt;
     std::size_t taken = 0;
     const char* begin = document.data();
     CountingIterator first(begin, begin, &taken);

@@ -9,22 +9,37 @@ namespace {
 constexpr unsigned kParseOptions =
     pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata_single;
 
-void CollectText(pugi::xml_node node, std::string& out) {
-    for (pugi::xml_node child : node.children()) {
-        const auto type = child.type();
-        if (type == pugi::node_pcdata || type == pugi::node_cdata)
-            out += child.value();
-        else if (type == pugi::node_element)
-            CollectText(child, out);
+// Visits every node below root in document order without recursion, so a
+// document nested thousands of levels deep cannot exhaust the stack. visit
+// returns whether to go down into the node's children.
+template <class Visit>
+void WalkBelow(pugi::xml_node root, Visit visit) {
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        if (visit(node) && node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != root && !node.next_sibling()) node = node.parent();
+        if (node == root) break;
+        node = node.next_sibling();
     }
 }
 
+void CollectText(pugi::xml_node node, std::string& out) {
+    WalkBelow(node, [&](pugi::xml_node child) {
+        const auto type = child.type();
+        if (type == pugi::node_pcdata || type == pugi::node_cdata) out += child.value();
+        return type == pugi::node_element;
+    });
+}
+
 void CollectByTag(pugi::xml_node node, std::string_view tag, std::vector<pugi::xml_node>& out) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() != pugi::node_element) continue;
+    WalkBelow(node, [&](pugi::xml_node child) {
+        if (child.type() != pugi::node_element) return false;
         if (tag == child.name()) out.push_back(child);
-        CollectByTag(child, tag, out);
-    }
+        return true;
+    });
 }
 
 // Line and column of a byte offset, for messages a content author can act on.

@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/KeepFirst.h"
+#include "engine/core/ValidUtf8.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Statics.h"
@@ -62,6 +63,14 @@ std::string ReplyText(const Request& request) {
 
 bool Reachable() {
     return engine::Reachability::IsReachable();
+}
+
+// The login and registration replies are kept as they come (an address, a
+// token) and stored; bytes that are not UTF-8 text cannot be any of them.
+bool ReplyIsText(const Request& request, std::string_view tag) {
+    if (engine::IsValidUtf8(request->text())) return true;
+    Log::Error(std::string(tag) + " the reply is not UTF-8 text; it is not used");
+    return false;
 }
 
 std::string BareReply(std::string_view reply) {
@@ -170,7 +179,7 @@ engine::StepSequence CapturedDataInput::LoginProcess_NewJsonSchema(std::string u
     // request is the one that counts, and only once it has finished.
     const Request current = m_ProcessLoginAPIDrupal;
     if (current && current->isDone()) {
-        if (current->error().empty()) {
+        if (current->error().empty() && ReplyIsText(current, "<LOGIN_Error>:")) {
             const std::string reply = current->text();
             ApplyResearchMarker(reply);
             SetConfigServerURL(ReplaceAll(BareReply(reply), settings.testServerBaseAddress,
@@ -201,6 +210,7 @@ engine::StepSequence CapturedDataInput::RegisterProcess_NewJsonSchema(
     const Request current = m_ProcessRegistrationAPIDrupal;
     if (!current || !current->isDone()) co_return;
     if (current->error().empty()) {
+        if (!ReplyIsText(current, "<REGISTER_Error>:")) co_return;
         const std::string reply = current->text();
         ApplyResearchMarker(reply);
         m_sGameDynamicToken = BareReply(reply);
@@ -216,7 +226,8 @@ void CapturedDataInput::GetTokenAfterLoginDrupalAPI_NewJsonSchema() {
         Log::Warning("<post-login> - already logged in");
         return;
     }
-    if (Succeeded(m_ProcessLoginAPIDrupal)) {
+    if (Succeeded(m_ProcessLoginAPIDrupal) &&
+        ReplyIsText(m_ProcessLoginAPIDrupal, "<LOGIN_Error>:")) {
         const std::string reply = m_ProcessLoginAPIDrupal->text();
         ApplyResearchMarker(reply);
         SetConfigServerURL(BareReply(reply));

@@ -51,9 +51,23 @@ std::optional<engine::Json> UserResponse(const std::string& text) {
     return *response;
 }
 
+// The record's level: the game has seven, and a new player's record says 0.
+// A number beyond them (a huge one would overflow the next level's sum) makes
+// the record unusable, as if it did not parse.
+std::optional<int> LevelNumberOf(const engine::Json& response) {
+    const auto level = engine::JsonGetInt(response, "LevelNumber");
+    if (!level) return std::nullopt;
+    if (*level < 0 || *level > 7) {
+        Log::Warning("<PROGRESS_Error>: LevelNumber " + std::to_string(*level) +
+                     " is outside 0 to 7; the record is not used");
+        return std::nullopt;
+    }
+    return static_cast<int>(*level);
+}
+
 bool IsProgressRecord(const std::string& text) {
     auto response = UserResponse(WithoutBackslashes(text));
-    return response && engine::JsonGetInt(*response, "LevelNumber").has_value();
+    return response && LevelNumberOf(*response).has_value();
 }
 
 std::optional<engine::Color> ReadColor(const engine::Json& object, std::string_view key) {
@@ -170,14 +184,14 @@ engine::StepSequence CapturedDataInput::ReadUserLevelDataFromServer_NewJsonSchem
 void CapturedDataInput::ApplyProgress(const std::string& text) {
     const auto response = UserResponse(text);
     if (!response) return;
-    const auto level = engine::JsonGetInt(*response, "LevelNumber");
+    const auto level = LevelNumberOf(*response);
     if (!level) return;
     m_bFoundLevelNumber = true;
     const std::string savePoint =
         engine::JsonGetString(*response, "SavePoint").value_or("levelEnd");
 
     if (LogoBackgroundScreen::levelSelectOverride == -1) {
-        Global::CurrentLevelNumber() = static_cast<int>(*level);
+        Global::CurrentLevelNumber() = *level;
         Log::Info("Old server level number = " + std::to_string(*level));
     }
     const bool levelEnded = Contains(savePoint, "levelEnd");
@@ -316,9 +330,7 @@ void CapturedDataInput::ApplySavePoint(const std::string& text) {
         ReadFeedBackScores(*response);
         Global::loadedSavePoint = savePoint;
         Global::levelComplete = false;
-        if (auto level = engine::JsonGetInt(*response, "LevelNumber")) {
-            Global::savePointLoadLevelNumber = static_cast<int>(*level);
-        }
+        if (auto level = LevelNumberOf(*response)) Global::savePointLoadLevelNumber = *level;
     } else {
         Log::Info("Previous level complete, loading new level.");
         if (Global::CurrentLevelNumber() == 1) {

@@ -247,6 +247,8 @@ std::vector<std::string> Global::GetMousePosToAllObj() {
 
 void Global::NPCGiveAwayObject(std::string_view giverName, std::string_view giveAnimation,
                                std::string_view objectName) {
+    // A flag left from an earlier hand-over must not count for this one.
+    m_ObjectTaken = false;
     m_giveAwayNPCName = std::string(giverName);
     m_giveAwayAniName = std::string(giveAnimation);
     m_giveAwayObjName = std::string(objectName);

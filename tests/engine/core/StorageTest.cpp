@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
+#include <string>
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Prefs.h"
@@ -47,6 +49,48 @@ TEST_F(Storage, ACorruptFileStartsEmptyWithAWarning) {
     RestartEngine();
     EXPECT_FALSE(Prefs::HasKey("level"));
     EXPECT_TRUE(m_log.Contains("stored settings could not be read"));
+}
+
+TEST_F(Storage, ABadEntryIsDroppedWithAWarningAndTheRestKept) {
+    const char* bad[] = {
+        R"({"t":1,"v":1})",            // a type tag that is not text
+        R"({"t":"f","v":1e39})",       // beyond float range: would read as infinity
+        R"({"t":"i","v":2147483648})", // beyond int range
+        R"({"t":"i","v":-2147483649})",
+        R"({"t":"i","v":1.5})",
+        R"({"v":"no tag"})",
+        R"("not an entry")",
+    };
+    for (const char* entry : bad) {
+        SCOPED_TRACE(entry);
+        Prefs::Save();
+        std::ofstream(engine().prefs().file())
+            << R"({"a":)" << entry << R"(,"kept":{"t":"i","v":7}})";
+        RestartEngine();
+        EXPECT_FALSE(Prefs::HasKey("a"));
+        EXPECT_EQ(Prefs::GetInt("kept"), 7);
+        EXPECT_TRUE(m_log.Contains(R"(<Prefs>: stored setting "a" is not a valid entry; dropped)"));
+    }
+}
+
+TEST_F(Storage, FloatsReadBackEqualAndWhatTheFileCannotHoldIsNeverTaken) {
+    const float values[] = {0.1f, 1e-30f, 3.4028235e38f, -42.123456f, 50.f};
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        Prefs::SetFloat("f" + std::to_string(i), values[i]);
+    Prefs::SetFloat("inf", std::numeric_limits<float>::infinity());
+    Prefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    // Text that is not UTF-8 (a stray 0xFF) would make every later save fail.
+    Prefs::SetString("Config_URL", "https://example.test/\xFF");
+    Prefs::SetString(std::string("key\xC0\xAF"), "x");
+    Step();
+    RestartEngine();
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        EXPECT_EQ(Prefs::GetFloat("f" + std::to_string(i)), values[i]) << i;
+    EXPECT_FALSE(Prefs::HasKey("inf"));
+    EXPECT_FALSE(Prefs::HasKey("nan"));
+    EXPECT_FALSE(Prefs::HasKey("Config_URL"));
+    EXPECT_TRUE(m_log.Contains(R"(<Prefs>: setting "Config_URL" is not UTF-8 text; not stored)"));
+    EXPECT_TRUE(m_log.Contains("a setting's key is not UTF-8 text"));
 }
 
 TEST_F(Storage, DataFolderFilesAppendReadDeleteAndStayInside) {

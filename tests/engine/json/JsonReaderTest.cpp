@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/json/JsonReader.h"
 
 namespace {
@@ -18,6 +20,20 @@ TEST(JsonReaderTest, TextThatIsNotOneJsonValueReadsAsAbsent) {
     for (const char* text : {"{}", "[]", "0", R"("s")", " {\"a\" : [1, 2]} "}) {
         EXPECT_TRUE(ParseJson(text)) << text;
     }
+}
+
+TEST(JsonReaderTest, ANulByteOrNestingBeyondTheLimitMakesTheTextInvalid) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"1\0junk"s, "{\"a\":1}\0"s, "[\"a\0b\"]"s}) {
+        EXPECT_FALSE(ParseJson(text)) << text.size();
+        EXPECT_FALSE(JsonSourceText(text, {})) << text.size();
+    }
+    // A reply nested 100,000 arrays deep (200 KB) is refused without
+    // building it; a deep but sane one still reads, brackets in strings aside.
+    EXPECT_FALSE(ParseJson(std::string(100000, '[') + std::string(100000, ']')));
+    const std::string deep = std::string(128, '[') + R"("[[[[{{{{")" + std::string(128, ']');
+    EXPECT_TRUE(ParseJson(deep));
+    EXPECT_FALSE(ParseJson("[" + deep + "]"));
 }
 
 TEST(JsonReaderTest, TypedMembersReadOnlyWithTheirType) {

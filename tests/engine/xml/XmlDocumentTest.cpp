@@ -66,6 +66,20 @@ TEST(XmlDocumentTest, InnerTextIsUntrimmedWithEntitiesDecoded) {
     EXPECT_EQ(objects[0].Attribute("missing"), std::nullopt);
 }
 
+TEST(XmlDocumentTest, ADocumentNestedThousandsDeepIsSearchedWithoutRecursion) {
+    constexpr int kDepth = 100000;
+    std::string text;
+    for (int i = 0; i < kDepth; ++i) text += "<scene>";
+    text += "x";
+    for (int i = 0; i < kDepth; ++i) text += "</scene>";
+    const XmlDocument doc = XmlDocument::Parse(text);
+    ASSERT_TRUE(doc.ok()) << doc.error();
+    const auto scenes = doc.ElementsByTag("scene");
+    ASSERT_EQ(scenes.size(), static_cast<std::size_t>(kDepth));
+    EXPECT_EQ(scenes.front().innerText(), "x");
+    EXPECT_EQ(scenes.back().innerText(), "x");
+}
+
 TEST(XmlDocumentTest, MalformedDocumentsReportWhere) {
     for (const char* text : {"", "<scenes><scene></scenes>", "<a b=\"1></a>", "no markup"}) {
         const auto doc = XmlDocument::Parse(text);

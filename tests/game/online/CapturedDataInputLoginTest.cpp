@@ -169,6 +169,30 @@ TEST_F(LoginTest, PostLoginStepStoresTheAddressOnceWithoutTheReplacement) {
     EXPECT_EQ(m_log.Count("<post-login> - already logged in"), 1);
 }
 
+TEST_F(LoginTest, AReplyThatIsNotUtf8TextIsNeitherTakenNorStored) {
+    client->m_sGameConfigServerURL = "https://cdn.product.test/old";
+    script->Reply("POST", kLoginUrl, {.body = "[\"https://test.product.test/cfg\xFF\"]"});
+    Login("ann", "pw");
+    EXPECT_EQ(completions.size(), 1u);
+    EXPECT_FALSE(completions.at(0).first);
+    EXPECT_EQ(client->m_sGameConfigServerURL, "https://cdn.product.test/old");
+    client->GetTokenAfterLoginDrupalAPI_NewJsonSchema();
+    EXPECT_FALSE(client->m_loginSuccessful);
+    EXPECT_NE(Prefs::GetString("Config_URL"), "https://test.product.test/cfg\xFF");
+    EXPECT_TRUE(m_log.Contains("<LOGIN_Error>: the reply is not UTF-8 text; it is not used"));
+
+    const char* url = "https://product.test/api/appuser/register";
+    script->Reply("POST", url, {.body = "[\"REG\xFFTOKEN\"]"});
+    const std::string tokenBefore = client->m_sGameLoginToken;
+    RunToEnd(client->RegisterProcess_NewJsonSchema("{}"));
+    EXPECT_EQ(client->m_sGameLoginToken, tokenBefore);
+    EXPECT_TRUE(m_log.Contains("<REGISTER_Error>: the reply is not UTF-8 text; it is not used"));
+    // The settings still save at the end of the frame and read back.
+    Step();
+    RestartEngine();
+    EXPECT_EQ(Prefs::GetString("Config_URL", "none"), "none");
+}
+
 TEST_F(LoginTest, StoredAddressStandsInOnlyWhenTheServerCouldNotBeReached) {
     const struct {
         const char* name;

@@ -210,6 +210,13 @@ TEST_F(PlayerDataTest, ProgressReadUsesTheStoredCopyWhenTheReplyFailsOrIsBroken)
         {.status = 503},
         {.body = "<html>maintenance</html>"},
         {.body = R"({"UserResponse":{"LevelNumber":"3"}})"},
+        // A level the game does not have; the largest int would overflow
+        // the next level's sum.
+        {.body = R"({"UserResponse":{"LevelNumber":2147483647,"SavePoint":"levelEnd"}})"},
+        {.body = R"({"UserResponse":{"LevelNumber":8,"SavePoint":"levelEnd"}})"},
+        // Nested far deeper than any record: refused before it is copied.
+        {.body = R"({"UserResponse":{"LevelNumber":4,"NoteBook":)" + std::string(40000, '[') +
+                 std::string(40000, ']') + "}}"},
     };
     for (const auto& reply : replies) {
         Global::StaticInit();

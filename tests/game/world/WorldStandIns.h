@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/exercises/PushRockMiniGame.h"
 #include "game/world/Links.h"
 
 // The level 2 root script on "Level2": counts the lit fires and the closings.
@@ -31,18 +32,17 @@ public:
     bool EagleTriggerEntered() const override { return m_EagleTriggerEntered; }
 };
 
-// The level 3 push-the-rocks minigame on "RockGame".
-class PushRockMiniGame : public engine::Component, public PushRockMiniGameLink {
-public:
-    int m_iNumOfRockPushed = 0;
-    int NumOfRockPushed() const override { return m_iNumOfRockPushed; }
-};
-
 // The gem's pick-up component: enabling it lets the player take the gem.
 class GetGem : public engine::Component {};
 
 // The exercise screens the bag opens: the shield on "L1GUI", the sort-it
 // and key screens on "L6GUI".
+// Apart from the game's own classes of these names, which the tests link.
+namespace bag_standins {
 class ShieldAgaDepression : public engine::Component {};
 class L6SortItNegotiate : public engine::Component {};
 class KeyButtonScriptRAPA : public engine::Component {};
+}  // namespace bag_standins
+using bag_standins::KeyButtonScriptRAPA;
+using bag_standins::L6SortItNegotiate;
+using bag_standins::ShieldAgaDepression;
