@@ -84,20 +84,6 @@ float ParseFloat(std::string_view text) {
     return value;
 }
 
-// The files write a line break as the two characters backslash and "n".
-std::string WithLineBreaks(std::string text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out.push_back('\n');
-            ++i;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
 
 bool Matches(const SceneRecord& record, std::string_view scene) {
     // An empty pointer names no scene; without this every record holding an
@@ -113,6 +99,21 @@ std::string ValueOf(const SceneRecord& record, std::string_view key) {
 }
 
 }  // namespace
+
+// The files (and the scene editor's texts) write a line break as the two characters backslash and "n".
+std::string WithLineBreaks(std::string text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out.push_back('\n');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
 
 // ---- reading ----------------------------------------------------------------
 

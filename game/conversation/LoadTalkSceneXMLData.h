@@ -17,6 +17,9 @@
 #include "engine/core/Ref.h"
 #include "game/conversation/SceneRecord.h"
 
+// Each two-character sequence backslash and "n" becomes a line break.
+std::string WithLineBreaks(std::string text);
+
 class LoadTalkSceneXMLData : public engine::Component {
 public:
     // Every record read during the reader's life, in reading order.

@@ -17,47 +17,10 @@
 #include "engine/ui/Text.h"
 #include "game/conversation/MultiChoiceBox.h"
 #include "game/conversation/TextDisplayCanvas.h"
+#include "game/exercises/DisplayQuestion.h"
 #include "game/world/L4GnatsTalk.h"
 #include "game/world/Links.h"
 #include "tests/game/world/WorldFixture.h"
-
-// A gnat's spoken question, asked on the choice box while enabled; only
-// what the encounter needs.
-class DisplayQuestion : public engine::Component, public GnatQuestionLink {
-public:
-    std::string Question;
-    std::array<std::string, 2> Options;
-    std::string CorrectOption;
-    bool bActivated = false;
-    bool bFinishedAnswering = false;
-    bool bCorrectAnswer = false;
-    static inline std::vector<std::string> asked;
-
-    void Activate() override {
-        bActivated = true;
-        bFinishedAnswering = false;
-        asked.push_back(gameObject()->name());
-    }
-    bool FinishedAnswering() const override { return bFinishedAnswering; }
-    bool CorrectAnswer() const override { return bCorrectAnswer; }
-
-protected:
-    void OnGUI() override {
-        if (!bActivated || bFinishedAnswering) return;
-        MultiChoiceBox* box = TextDisplayCanvas::instance->multiChoiceBox.Get();
-        box->gameObject()->SetActive(true);
-        box->overrideSelfHide = true;
-        box->SetStatementData("Gnat", Question, engine::Color(0.44f, 0.44f, 0.44f, 1), "");
-        int shown = 0;
-        for (int i = 0; i < 2; ++i) box->SetChoice(i, Options[i], shown);
-        if (!box->IsAnyOptionSelected() || !box->WasNextClicked()) return;
-        bCorrectAnswer = Options[box->SelectedOption()] == CorrectOption;
-        bFinishedAnswering = true;
-        bActivated = false;
-        box->ResetSelection();
-        box->gameObject()->SetActive(false);
-    }
-};
 
 namespace world_test {
 namespace {
@@ -67,7 +30,6 @@ using engine::Vector3;
 class GnatQuestionsTest : public WorldLevelTest {
 protected:
     void SetUp() override {
-        DisplayQuestion::asked.clear();
         Global::CurrentLevelNumber() = 4;
         LoadLevel();
         spot = engine::GameObject::Find(worldtest::kQuestionSpot);
@@ -75,8 +37,13 @@ protected:
         voice = spot->GetComponent<engine::AudioSource>();
         for (int i = 0; i < 4; ++i) {
             engine::GameObject* gnat = Gnat(i);
+            // Each gnat speaks its question from its own source, so the
+            // sound log tells which gnat asked.
+            gnat->AddComponent<engine::AudioSource>();
             auto* question = gnat->AddComponent<DisplayQuestion>();
             question->SetEnabled(false);
+            question->Name = gnat->name();
+            question->L4GnatsAudioClip = std::make_shared<engine::AudioClip>(gnat->name(), 2.f);
             question->Question = "Gnat " + std::to_string(i + 1) + ": is this thought a fact?";
             question->Options = {"Not always", "Always"};
             question->CorrectOption = "Not always";
@@ -120,6 +87,14 @@ protected:
         for (const engine::AudioEvent& e : engine::AudioSystem::Get().events())
             count += e.kind == engine::AudioEvent::Kind::Play && e.clip == clip ? 1 : 0;
         return count;
+    }
+    // The gnats that asked, in order.
+    std::vector<std::string> Asked() {
+        std::vector<std::string> asked;
+        for (const engine::AudioEvent& e : engine::AudioSystem::Get().events())
+            if (e.kind == engine::AudioEvent::Kind::Play && e.clip.rfind("QuestionGnat", 0) == 0)
+                asked.push_back(e.clip);
+        return asked;
     }
     bool Ended() { return talk->m_bTriggered && talk->m_status == GnatsTalkStatus::Default; }
 
@@ -165,7 +140,7 @@ TEST_F(GnatQuestionsTest, FourRightAnswersFreeFourTaviksAndGiveThePlayerBack) {
         ASSERT_TRUE(engine().RunUntil([&] { return Taviks() == 0; }, 400));
     }
     ASSERT_TRUE(engine().RunUntil([&] { return Ended(); }, 400));
-    EXPECT_EQ(DisplayQuestion::asked, (std::vector<std::string>{"QuestionGnat1", "QuestionGnat2",
+    EXPECT_EQ(Asked(), (std::vector<std::string>{"QuestionGnat1", "QuestionGnat2",
                                                                 "QuestionGnat3", "QuestionGnat4"}));
     EXPECT_EQ(Plays("sfx-pop"), 4);
     EXPECT_TRUE(Movement().GetMovement());
@@ -226,7 +201,7 @@ TEST_P(WrongAnswerTest, AWrongAnswerSendsTheGnatBackToBeAskedAfterTheFirstPass) 
     Answer(true);
     Answer(true);
     ASSERT_TRUE(engine().RunUntil([&] { return Ended(); }, 1000));
-    EXPECT_EQ(DisplayQuestion::asked,
+    EXPECT_EQ(Asked(),
               (std::vector<std::string>{"QuestionGnat1", "QuestionGnat2", "QuestionGnat3",
                                         "QuestionGnat4", "QuestionGnat2"}));
     EXPECT_TRUE(Movement().GetMovement());
@@ -249,7 +224,7 @@ TEST_F(GnatQuestionsTest, TwoGnatsAreAskedAndTheEncounterEnds) {
     Answer(true);
     Answer(true);
     ASSERT_TRUE(engine().RunUntil([&] { return Ended(); }, 1000));
-    EXPECT_EQ(DisplayQuestion::asked,
+    EXPECT_EQ(Asked(),
               (std::vector<std::string>{"QuestionGnat1", "QuestionGnat2", "QuestionGnat1"}));
     EXPECT_TRUE(Movement().GetMovement());
 }
