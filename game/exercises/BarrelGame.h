@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
 #include "engine/physics/PhysicsHandlers.h"
+#include "game/levels/Links.h"
 
 class OutlineObject;
 class PlayDialog;
@@ -25,7 +26,7 @@ enum class BarrelStatus {
     TavikFlyingAway = 6,
 };
 
-class BarrelGame : public engine::Component, public engine::TriggerHandler {
+class BarrelGame : public engine::Component, public engine::TriggerHandler, public BarrelGameFields {
 public:
     std::vector<engine::Ref<engine::GameObject>> Gnats;
     std::vector<engine::Ref<engine::GameObject>> Tavik;
@@ -43,7 +44,6 @@ public:
     engine::Vector3 start{0, 0, 0};
     float m_fTime = 0.f;
     engine::Ref<engine::GameObject> explosionEffect;
-    bool m_bCanPlay = false;
     bool m_bGameStart = false;
     bool m_bTuiConversationStarts = false;
 
