@@ -1,0 +1,27 @@
+// The level 4 cliff.
+// It holds the level root "Level4", the level-start save, the saving icon and the
+// player's bodies; the level's places, characters and scripts are built onto
+// the root below.
+
+#include "content/scenes/LevelBasics.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+
+namespace {
+
+using engine::GameObject;
+
+void Build() {
+    GameObject::Create("Level4");
+
+    MakeLevelServices(true);
+
+    MakePlayerBodies({0, 0, 0});
+}
+
+const bool s_registered = [] {
+    engine::SceneRegistry::Register("Level4_Cliff", Build);
+    return true;
+}();
+
+}  // namespace
