@@ -21,7 +21,6 @@ ENGINE_REGISTER_COMPONENT(EagleFlyToPosition);
 
 namespace {
 
-constexpr float kFlyDownRate = 0.8f;
 constexpr float kFlyAwayRate = 1.f;
 
 struct ResumeYaw {
@@ -89,11 +88,7 @@ void EagleFlyToPosition::EagleFlyDown() {
     engine::GameObject* down = DownPosition.Get();
     engine::GameObject* player = Global::GetPlayer();
     if (!down || !player) return;
-    levels::MoveToward(*transform(), down->transform()->position(),
-               kFlyDownRate * engine::Time::deltaTime());
-    levels::SeatOnEagle(*player, *transform(), ridePos.Get());
-    if (glm::distance(transform()->position(), down->transform()->position()) >= levels::kArrivedWithin)
-        return;
+    if (!levels::FlyDownStep(*transform(), *player, *down, ridePos.Get())) return;
     m_bIsFlyingDown = false;
     levels::LandPlayer(*player, "EagleFlyToPosition2");
     levels::SetCliffPointTalkable(true);

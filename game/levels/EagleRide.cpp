@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "engine/anim/Animation.h"
 #include "engine/core/Lookup.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/sequence/SequencePlayer.h"
@@ -47,6 +50,15 @@ void SeatOnEagle(engine::GameObject& player, const engine::Transform& eagle,
                  const engine::GameObject* seat) {
     if (seat) player.transform()->SetPosition(seat->transform()->position());
     player.transform()->SetRotation(eagle.rotation());
+}
+
+bool FlyDownStep(engine::Transform& eagle, engine::GameObject& player,
+                 const engine::GameObject& down, const engine::GameObject* seat) {
+    constexpr float kFlyDownRate = 0.8f;
+    const engine::Vector3 target = down.transform()->position();
+    MoveToward(eagle, target, kFlyDownRate * engine::Time::deltaTime());
+    SeatOnEagle(player, eagle, seat);
+    return glm::distance(eagle.position(), target) < kArrivedWithin;
 }
 
 void SetCliffPointTalkable(bool talkable) {

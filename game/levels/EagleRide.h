@@ -36,6 +36,12 @@ void MoveToward(engine::Transform& mover, const engine::Vector3& target, float f
 void SeatOnEagle(engine::GameObject& player, const engine::Transform& eagle,
                  const engine::GameObject* seat);
 
+// One frame of a fly-down: the eagle covers 0.8 x frame time of its
+// remaining way to `down`, carrying the rider on its seat. True once it is
+// within kArrivedWithin of `down`.
+bool FlyDownStep(engine::Transform& eagle, engine::GameObject& player,
+                 const engine::GameObject& down, const engine::GameObject* seat);
+
 // On level 4 the fake cliff point must not start its talk while the eagle
 // is still bringing the player down.
 void SetCliffPointTalkable(bool talkable);
