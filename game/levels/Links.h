@@ -5,6 +5,8 @@
 // the matching base below; the handler finds it by object and class name and
 // sets the field through the base. A scene without it has nothing to set.
 
+#include "engine/core/Statics.h"
+
 namespace engine {
 class GameObject;
 }
@@ -53,4 +55,37 @@ public:
     virtual ~GetAroundTavikLink() = default;
     // GetAroundTavik.m_gGardianObject: the hub guardian.
     virtual engine::GameObject* GardianObject() const = 0;
+};
+
+// Implemented by the door and station puzzles (JigSawPuzzle, ThreeWordGame,
+// JigSawPuzzleWord, WordSearchPuzzle): the solved test its runner polls.
+// ThreeWordGame's test also closes the puzzle when it comes true.
+class PuzzleSolvedLink {
+public:
+    virtual ~PuzzleSolvedLink() = default;
+    virtual bool PuzzleSolved() = 0;
+};
+
+// Implemented by Level5GnatsInteraction, the circling of each gnat of the
+// level 5 gnat game.
+struct Level5GnatsInteractionFields {
+    virtual ~Level5GnatsInteractionFields() = default;
+    // Circling; a hit clears it.
+    bool Active = true;
+    // The gnat explodes and then deactivates itself.
+    virtual void SetInactive() = 0;
+};
+
+struct LevelHooks {
+    // Lv7CatchTavik.PrepareStart := true (a static shared by every catch
+    // game): a round of the level 7 catch game is requested. Provided by the
+    // catch game; unset does nothing.
+    static inline engine::StaticLink<void()> requestCatchTavikRound;
+};
+
+// Implemented by LevelSixScript, the level 6 root script on "Level6".
+struct LevelSixScriptFields {
+    virtual ~LevelSixScriptFields() = default;
+    // The temple guardian's conversation is over; set by the level 6 follow-up.
+    bool DoneWithGuard = false;
 };
