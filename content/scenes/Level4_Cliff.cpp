@@ -6,13 +6,14 @@
 #include "content/scenes/LevelBasics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/levels/levelscript/LevelFourScript.h"
 
 namespace {
 
 using engine::GameObject;
 
 void Build() {
-    GameObject::Create("Level4");
+    GameObject::Create("Level4")->AddComponent<LevelFourScript>();
 
     MakeLevelServices(true);
 

@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level7/CanyonDoors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -12,11 +13,13 @@ namespace {
 using engine::GameObject;
 
 void Build() {
-    GameObject::Create("Level7");
+    GameObject* root = GameObject::Create("Level7");
 
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
+
+    level7::MakeCanyonDoors(*root);
 }
 
 const bool s_registered = [] {
