@@ -4,6 +4,8 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/LevelCharacters.h"
+#include "content/scenes/level4/Steps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/levels/levelscript/LevelFourScript.h"
@@ -13,11 +15,14 @@ namespace {
 using engine::GameObject;
 
 void Build() {
-    GameObject::Create("Level4")->AddComponent<LevelFourScript>();
+    GameObject* root = GameObject::Create("Level4");
+    level_characters::MakeLevelFourCharacters(*root);
+    root->AddComponent<LevelFourScript>();
 
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
+    MakeSteps(*root);
 }
 
 const bool s_registered = [] {

@@ -5,6 +5,7 @@
 
 #include "content/scenes/LevelBasics.h"
 #include "content/scenes/level6/BridgeDoors.h"
+#include "content/scenes/LevelCharacters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -14,6 +15,7 @@ using engine::GameObject;
 
 void Build() {
     GameObject* root = GameObject::Create("Level6");
+    level_characters::MakeLevelSixCharacters(*root);
 
     MakeLevelServices(true);
 

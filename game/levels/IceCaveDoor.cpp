@@ -43,7 +43,7 @@ void IceCaveDoor::Reset() {
 
 void IceCaveDoor::Update() {
     engine::GameObject* door = Global::GetGameObjectByID(kDoorPoint);
-    PlayerMovement* movement = levels::PlayerControl();
+    PlayerMovement* movement = levels::PlayerController();
 
     if (engine::Input::GetMouseButtonDown(0) && door && Global::GetMousePosToObj() == door->name()) {
         if (engine::GameObject* shine = engine::GameObject::Find("FakeDoorShine"); shine && movement) {
@@ -81,7 +81,7 @@ void IceCaveDoor::Update() {
     if (!HalvesOpen()) return;
     if (TalkScenes* runner = levels::Runner()) runner->m_currentTuiScene() = "L2HopeScene2";
     levels::ReleaseCamera();
-    levels::SetPlayerFree(true, "IceCaveDoor2");
+    levels::SetPlayerMovement(true, "IceCaveDoor2");
     if (auto* wall = door ? door->GetComponent<engine::MeshCollider>() : nullptr) wall->SetEnabled(false);
     SetEnabled(false);
 }

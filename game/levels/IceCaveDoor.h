@@ -7,20 +7,20 @@
 #include "engine/core/Texture.h"
 #include "engine/physics/PhysicsHandlers.h"
 #include "game/conversation/Links.h"
+#include "game/levels/Links.h"
 
-class IceCaveDoor : public engine::Component, public IceCaveDoorFields, public engine::PointerHandler {
+class IceCaveDoor : public engine::Component,
+                    public IceCaveDoorFields,
+                    public IceCaveDoorLevelFields,
+                    public engine::PointerHandler {
 public:
-    bool m_bDoorOpenClicked = false;
-    bool m_birdStartFlying = false;
-    bool m_hopeTalkFinished = false;
-    bool m_bDoorCanOpen = false;
     engine::TexturePtr IceDoorMouseOverTexture;
     engine::TexturePtr IceDoorMouseOriTexture;
 
     void Reset();
     void TryToOpenDoor();
     // Kept for the fire's hand-over, which calls it; the door has no highlight.
-    void toggleDoorHighlight(bool /*toggleOn*/) {}
+    void toggleDoorHighlight(bool /*toggleOn*/) override {}
     void CloseDoor() {}
 
     void OnMouseEnter() override;

@@ -58,7 +58,7 @@ void L3TriGameHandler::Update() {
     if (!m_checks.Need(game, "puzzle " + std::to_string(current) + " of m_Games")) return;
 
     if (!m_bWaiting && PlayerNear(m_TriggerPos[current].Get()) && !game->activeSelf()) {
-        PlayerMovement* movement = levels::PlayerControl();
+        PlayerMovement* movement = levels::PlayerController();
         if (!m_bMovingTo) {
             if (movement && m_MoveToPos[current] && m_LookAts[current]) {
                 movement->MoveToPosition(m_MoveToPos[current]->transform()->position() - engine::Vector3(0, 1, 0),
@@ -66,9 +66,9 @@ void L3TriGameHandler::Update() {
             }
             m_bMovingTo = true;
         }
-        if (!levels::PlayerBeingWalked()) {
+        if (!levels::PlayerWalking()) {
             game->SetActive(true);
-            levels::SetPlayerFree(false, "L3TriGameHandler");
+            levels::SetPlayerMovement(false, "L3TriGameHandler");
         }
         return;
     }
@@ -78,7 +78,7 @@ void L3TriGameHandler::Update() {
         if (test && test->PuzzleSolved()) m_bGameDone = true;
         if (m_bGameDone) {
             levels::ReleaseCamera();
-            levels::SetPlayerFree(true, "L3TriGameHandler2");
+            levels::SetPlayerMovement(true, "L3TriGameHandler2");
             m_bGameDone = false;
             m_bWaiting = true;
         }

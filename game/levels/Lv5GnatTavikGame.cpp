@@ -60,7 +60,7 @@ void Lv5GnatTavikGame::Update() {
 void Lv5GnatTavikGame::Begin() {
     ShowBagButton(false);
     bTriggered = true;
-    levels::SetPlayerFree(false, "Lv5GnatTavikGame");
+    levels::SetPlayerMovement(false, "Lv5GnatTavikGame");
     levels::PlayerPlays("idle");
     Global::MoveCameraBasedOnID(CameraID);
     if (PlayerEffect* staff = Staff()) staff->SetFireBallActive(true);
@@ -105,7 +105,7 @@ void Lv5GnatTavikGame::End() {
         else if (child->gameObject()->name() != "Gnat")
             child->gameObject()->SetActive(false);
     }
-    levels::SetPlayerFree(true, "Lv5GnatTavikGame2");
+    levels::SetPlayerMovement(true, "Lv5GnatTavikGame2");
     levels::ReleaseCamera();
     if (PlayerEffect* staff = Staff()) staff->SetFireBallActive(false);
     if (auto* level = m_checks.Need(engine::FindOnObject<LevelFiveScript>("Level5"), "LevelFiveScript on \"Level5\""))

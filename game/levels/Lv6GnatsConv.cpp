@@ -49,7 +49,7 @@ void Lv6GnatsConv::Update() {
         bActive = true;
         if (question) question->SetEnabled(true);
         if (asked) asked->Activate();
-        levels::SetPlayerFree(false, "Lv6GnatsConv");
+        levels::SetPlayerMovement(false, "Lv6GnatsConv");
         levels::PlayerPlays("idle");
     }
 
@@ -58,6 +58,6 @@ void Lv6GnatsConv::Update() {
     flying->SetPosition(glm::mix(flying->position(), FlyAwayPos, engine::Time::deltaTime()));
     if (glm::distance(flying->position(), FlyAwayPos) > kGoneReach) return;
     if (TalkScenes* runner = levels::Runner()) runner->SetEnabled(false);
-    levels::SetPlayerFree(true, "Lv6GnatsConv2");
+    levels::SetPlayerMovement(true, "Lv6GnatsConv2");
     SetEnabled(false);
 }

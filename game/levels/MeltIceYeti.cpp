@@ -52,7 +52,7 @@ void MeltIceYeti::WaitForPlayer() {
     engine::GameObject* player = Global::GetPlayer();
     if (!player || !levels::Inside(ZoneBox.Get(), player->transform()->position())) return;
     MeltStatus = Routine::WalkingToDestination;
-    PlayerMovement* movement = levels::PlayerControl();
+    PlayerMovement* movement = levels::PlayerController();
     if (!movement || !WalkToPosition) return;
     engine::GameObject* yeti = engine::GameObject::Find("Yeti");
     movement->MoveToPosition(WalkToPosition->transform()->position(),
@@ -60,8 +60,8 @@ void MeltIceYeti::WaitForPlayer() {
 }
 
 void MeltIceYeti::MeetHope() {
-    if (levels::PlayerBeingWalked()) return;
-    levels::SetPlayerFree(false, "MeltIceYeti2");
+    if (levels::PlayerWalking()) return;
+    levels::SetPlayerMovement(false, "MeltIceYeti2");
     TalkScenes* runner = levels::Runner();
     if (m_bTuiConversationFirst) {
         if (HopeTalk* hope = levels::Hope()) hope->HopeFlyTo(std::string("32020"));
@@ -75,7 +75,7 @@ void MeltIceYeti::MeetHope() {
     MeltStatus = Routine::FireAtIce;
     if (auto* icicles = engine::FindOnObject<IceDropLv2>("Level2")) icicles->SetEnabled(false);
     if (PlayerEffect* staff = Staff()) staff->SetFireBallActive(true);
-    levels::SetPlayerFree(false, "MeltIceYeti3");
+    levels::SetPlayerMovement(false, "MeltIceYeti3");
     Global::MoveCameraBasedOnID("22004");
 }
 
@@ -108,7 +108,7 @@ void MeltIceYeti::FireAtIce() {
         if (Shown(block)) return;
     }
     if (staff) staff->SetFireBallActive(false);
-    levels::SetPlayerFree(true, "MeltIceYeti");
+    levels::SetPlayerMovement(true, "MeltIceYeti");
     levels::ReleaseCamera();
     if (auto* talk = engine::FindOnObject<engine::Component>("Yeti", "CharacterInteraction")) talk->SetEnabled(true);
     SetEnabled(false);

@@ -9,25 +9,17 @@
 #include "engine/render/Renderer.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/state/Global.h"
-#include "game/world/CameraMovement.h"
 #include "game/world/HopeTalk.h"
 #include "game/world/ObjectMovement.h"
 #include "game/world/PlayerMovement.h"
 
 namespace levels {
 
-PlayerMovement* PlayerControl() {
-    engine::GameObject* player = Global::GetPlayer();
-    return player ? player->GetComponent<PlayerMovement>() : nullptr;
-}
+PlayerMovement* PlayerController() { return dynamic_cast<PlayerMovement*>(PlayerControl()); }
 
 engine::Animation* PlayerAnimation() {
     engine::GameObject* player = Global::GetPlayer();
     return player ? player->GetComponent<engine::Animation>() : nullptr;
-}
-
-void SetPlayerFree(bool free, std::string_view tag) {
-    if (PlayerMovement* movement = PlayerControl()) movement->SetMovement(free, std::string(tag));
 }
 
 void PlayerPlays(std::string_view clip) {
@@ -37,11 +29,6 @@ void PlayerPlays(std::string_view clip) {
 bool PlayerPlaying(std::string_view clip) {
     engine::Animation* animation = PlayerAnimation();
     return animation && animation->IsPlaying(clip);
-}
-
-bool PlayerBeingWalked() {
-    PlayerMovement* movement = PlayerControl();
-    return movement && movement->m_bMovingToPosition();
 }
 
 bool Inside(const engine::GameObject* zone, const engine::Vector3& point) {
@@ -79,10 +66,6 @@ void EnableRunner(bool rerun) {
     if (!runner) return;
     if (rerun) runner->SetEnabled(false);
     runner->SetEnabled(true);
-}
-
-void ReleaseCamera() {
-    if (auto* camera = engine::FindOnObject<CameraMovement>("Main Camera")) camera->m_bCameraLookAt = false;
 }
 
 void TextInBlack(std::string_view objectName) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/Types.h"
+#include "game/levels/PlayerControl.h"
 
 namespace engine {
 class Animation;
@@ -22,14 +23,12 @@ class TalkScenes;
 
 namespace levels {
 
-// The player's controller, its animation: null without a player.
-PlayerMovement* PlayerControl();
+// The player's controller and its animation: null without a player. The
+// freeze, the walk test and the camera's release are in PlayerControl.h.
+PlayerMovement* PlayerController();
 engine::Animation* PlayerAnimation();
-void SetPlayerFree(bool free, std::string_view tag);
 void PlayerPlays(std::string_view clip);
 bool PlayerPlaying(std::string_view clip);
-// The player's scripted walk (MoveToPosition) is running.
-bool PlayerBeingWalked();
 
 // The point lies inside the bounds of the zone's collider; false when the
 // zone has none.
@@ -48,8 +47,6 @@ bool HopeFlying();
 // that its enabling step runs anew.
 TalkScenes* Runner();
 void EnableRunner(bool rerun = false);
-// The main camera gives the view back to the player.
-void ReleaseCamera();
 // The level's 3D text object shows black (the swamp and bridge lights wash
 // out its white).
 void TextInBlack(std::string_view objectName);

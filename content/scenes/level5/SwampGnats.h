@@ -11,8 +11,8 @@ namespace level5 {
 
 inline constexpr int kGnats = 4;
 
-// Links the swamp guard "Swampguy" and the gem "Gem" when the scene already
-// has them.
+// Gives the swamp guard "Swampguy", when the scene already has him, his walk
+// through the door.
 void MakeSwampGnats(engine::GameObject& root);
 
 }  // namespace level5

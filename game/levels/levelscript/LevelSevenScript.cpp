@@ -35,7 +35,7 @@ void LevelSevenScript::Update() {
     engine::GameObject* player = Global::GetPlayer();
     if (!player) return;
     TalkScenes* runner = levels::Runner();
-    PlayerMovement* movement = levels::PlayerControl();
+    PlayerMovement* movement = levels::PlayerController();
     const bool optionB = runner && runner->m_bL7UnNeedHelpOptionB;
     if (optionB || (movement && movement->IsAfterTheStrom())) {
         m_bPlayerWayToMiniGame = false;
@@ -57,7 +57,7 @@ void LevelSevenScript::Update() {
     }
     if (!StartHelpConversation) return;
 
-    if (!Global::m_bPlayerAfterFire && m_bPlayerWayToMiniGame && !levels::PlayerBeingWalked() &&
+    if (!Global::m_bPlayerAfterFire && m_bPlayerWayToMiniGame && !levels::PlayerWalking() &&
         Global::m_bPlayerAcceptHelp)
         HelperWalkToPosition();
     if (!CheckHelperArrivePos()) return;
@@ -72,15 +72,15 @@ void LevelSevenScript::FirstDoor(engine::GameObject& player) {
         if (leaf && leaf->m_bStartMoving) FinishedOpenningDoorOne = true;
     }
     const engine::Vector3 chest = player.transform()->position() + engine::Vector3(0, 1, 0);
-    if (!levels::PlayerBeingWalked() &&
+    if (!levels::PlayerWalking() &&
         glm::distance(DoorOne.front()->transform()->position(), chest) <= kFirstDoorReach)
         m_bOpenFirstDoor = true;
 
     if (!m_bOpenFirstDoor || FinishedOpenningDoorOne) return;
-    PlayerMovement* movement = levels::PlayerControl();
+    PlayerMovement* movement = levels::PlayerController();
     if (movement) movement->m_bWalkOnly = true;
     if (!bPlayedBreath) {
-        levels::SetPlayerFree(false, "LevelSevenScript");
+        levels::SetPlayerMovement(false, "LevelSevenScript");
         levels::PlayerPlays("breath");
         SoundPlayer::PlaySound("sfx_breath", 1.f);
         bPlayedBreath = true;
@@ -88,12 +88,12 @@ void LevelSevenScript::FirstDoor(engine::GameObject& player) {
         StartLeaves(DoorOne);
         Global::CameraSnapBackToPlayer();
         FinishedOpenningDoorOne = true;
-        levels::SetPlayerFree(true, "LevelSevenScript2");
+        levels::SetPlayerMovement(true, "LevelSevenScript2");
     }
 }
 
 void LevelSevenScript::OpenSecondDoor() {
-    if (PlayerMovement* movement = levels::PlayerControl()) movement->m_bWalkOnly = false;
+    if (PlayerMovement* movement = levels::PlayerController()) movement->m_bWalkOnly = false;
     StartLeaves(DoorTwo);
 }
 
@@ -102,7 +102,7 @@ void LevelSevenScript::StartAskForHelp() {
         // The player talks to themself.
         if (engine::GameObject* player = Global::GetPlayer()) Global::CurrentInteractNPC() = player->name();
         levels::EnableRunner();
-        levels::SetPlayerFree(false, "LevelSevenScript4");
+        levels::SetPlayerMovement(false, "LevelSevenScript4");
         TalkScenes* runner = levels::Runner();
         if (runner && runner->m_bL7UnNeedHelpOptionB) {
             StartGetHelpTimer = true;
@@ -119,7 +119,7 @@ void LevelSevenScript::HelperWalkToPosition() {
     for (const auto& helper : NPCs) {
         NPCMoveTo* walker = m_checks.Need(WalkerOf(helper), "NPCMoveTo on a helper of NPCs");
         if (!walker) continue;
-        levels::SetPlayerFree(false, "LevelSevenScript5");
+        levels::SetPlayerMovement(false, "LevelSevenScript5");
         walker->StartWalking();
         walker->IsWalking = true;
     }
@@ -143,7 +143,7 @@ void LevelSevenScript::HandToCass() {
     LevelHooks::requestCatchTavikRound();
     m_bPickTavikStarted = true;
     if (!bForceMovementAfterHelpGame) return;
-    levels::SetPlayerFree(true, "LevelSevenScript3");
+    levels::SetPlayerMovement(true, "LevelSevenScript3");
     const ObjectMovement* ladderRock = levels::MoverOf(engine::GameObject::Find("LadderRock"));
     if (ladderRock && ladderRock->m_bStartMoving) bForceMovementAfterHelpGame = false;
 }

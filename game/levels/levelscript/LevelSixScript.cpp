@@ -75,7 +75,7 @@ void LevelSixScript::WalkUp() {
     if (!player || !m_checks.Need(Trigger.Get(), "Trigger")) return;
     if (!levels::Inside(Trigger.Get(), player->transform()->position())) return;
     m_bTriggerFirstDialog = true;
-    PlayerMovement* movement = levels::PlayerControl();
+    PlayerMovement* movement = levels::PlayerController();
     if (!movement) return;
     const engine::Vector3 facing = NPC1 ? NPC1->transform()->position() : engine::Vector3(0, 0, 0);
     movement->MoveToPosition(Global::GetObjectPositionByID("36006"), facing);
@@ -106,7 +106,7 @@ void LevelSixScript::OpenSolvedDoors() {
 void LevelSixScript::OpenDoor(int index) {
     if (auto* door = m_checks.Need(DoorOn(Doors[static_cast<std::size_t>(index)]), "LvSixDoor of door " + std::to_string(index)))
         door->bOpen = true;
-    levels::SetPlayerFree(true, kDoors[static_cast<std::size_t>(index)].tag);
+    levels::SetPlayerMovement(true, kDoors[static_cast<std::size_t>(index)].tag);
     iCurrentMiniGameIndex = index + 1;
 }
 
@@ -124,13 +124,13 @@ void LevelSixScript::StepChestCutScene() {
             break;
         case Cut::GemRiseUp:
             if (!Gem || !levels::MoverDone(levels::MoverOf(Gem.Get()))) return;
-            if (PlayerMovement* movement = levels::PlayerControl())
+            if (PlayerMovement* movement = levels::PlayerController())
                 movement->MoveToPosition(Global::GetObjectPositionByID("GrabGemPos"), Gem->transform()->position());
             cutscene = Cut::PlayerMoveToPos;
             break;
         case Cut::PlayerMoveToPos:
-            if (!Global::GetPlayer() || levels::PlayerBeingWalked()) return;
-            levels::SetPlayerFree(false, "LevelSixScript5");
+            if (!Global::GetPlayer() || levels::PlayerWalking()) return;
+            levels::SetPlayerMovement(false, "LevelSixScript5");
             if (auto* take = m_checks.Need(engine::FindOnObject<engine::Component>("Gem6", "GetGem"), "GetGem on \"Gem6\""))
                 take->SetEnabled(true);
             cutscene = Cut::PlayerGrabGem;
@@ -138,7 +138,7 @@ void LevelSixScript::StepChestCutScene() {
             [[fallthrough]];
         case Cut::PlayerGrabGem:
             if (!Global::GetPlayer() || levels::PlayerPlaying("take")) return;
-            levels::SetPlayerFree(true, "LevelSixScript6");
+            levels::SetPlayerMovement(true, "LevelSixScript6");
             Global::GemObtainedForTheLevel = true;
             levels::StartMover(levels::MoverAtPoint("36012"));
             levels::StartMover(levels::MoverAtPoint("36011"));

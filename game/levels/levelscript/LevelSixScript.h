@@ -13,7 +13,7 @@
 #include "game/world/Links.h"
 
 class LevelSixScript : public engine::Component,
-                       public LevelSixScriptFields,
+                       public LevelSixScriptFlowLink,
                        public LevelSixScriptLink,
                        public LevelSixGuardLink {
 public:
@@ -37,6 +37,9 @@ public:
     // The next door puzzle; kDoorCount once all are done. A resume sets it
     // before the first frame.
     int iCurrentMiniGameIndex = 0;
+    // The temple guardian's conversation is over; the level 6 follow-up
+    // sets it, the world's door triggers and moves read it.
+    bool DoneWithGuard = false;
     // The in-building gnat game; the chest opens once it is inactive.
     engine::Ref<engine::GameObject> MiniGame;
     engine::Ref<engine::GameObject> Gem;
@@ -45,7 +48,8 @@ public:
     Lv6OpenChestCutScene cutscene = Lv6OpenChestCutScene::WaitingToStart;
 
     // Brings up the door puzzle of that index.
-    void MiniGameEnable(int index);
+    void MiniGameEnable(int index) override;
+    void SetDoneWithGuard(bool done) override { DoneWithGuard = done; }
     void TurnOffEagle();
 
     void SetCurrentMiniGameIndex(int index) override;

@@ -51,13 +51,13 @@ void LevelTwoScript::TriggeredCaveEvent() {
     // The shake frees the player when it has died away.
     if (auto* shake = m_checks.Need(engine::FindOnObject<CameraShake>("Main Camera"), "CameraShake on \"Main Camera\""))
         shake->SetEnabled(true);
-    levels::SetPlayerFree(false, "LevelTwoScript");
+    levels::SetPlayerMovement(false, "LevelTwoScript");
     levels::PlayerPlays("idle");
 }
 
 void LevelTwoScript::SetupTuiInCaveInteraction() {
     if (m_iTriggeredCaveTui != 0 || Global::m_sCurrentFakeNPC != "FakeTuiIceCave") return;
-    if (levels::PlayerBeingWalked() || levels::PlayerPlaying("walk") || levels::HopeFlying()) return;
+    if (levels::PlayerWalking() || levels::PlayerPlaying("walk") || levels::HopeFlying()) return;
     HopeTalk* hope = m_checks.Need(levels::Hope(), "HopeTalk on \"Hope\"");
     if (!hope) return;
     levels::PlayerPlays("idle");
@@ -106,7 +106,7 @@ void LevelTwoScript::PrepareCutScene() {
     ObjectMovement* top = m_checks.Need(levels::MoverOf(TopIce.Get()), "ObjectMovement on TopIce");
     ObjectMovement* bottom = m_checks.Need(levels::MoverOf(BottomIce.Get()), "ObjectMovement on BottomIce");
     if (!top || !bottom) return;
-    levels::SetPlayerFree(false, "LevelTwoScript3");
+    levels::SetPlayerMovement(false, "LevelTwoScript3");
     Global::SnapCameraBasedOnID(IceMeltCutSceneCamID);
     m_bPlayCutScene = true;
     SoundPlayer::Stop("sfx-icecrash");
@@ -139,7 +139,7 @@ void LevelTwoScript::EndCutScene() {
     }
     Global::CameraSnapBackToPlayer();
     levels::ReleaseCamera();
-    levels::SetPlayerFree(true, "LevelTwoScript4");
+    levels::SetPlayerMovement(true, "LevelTwoScript4");
 }
 
 void LevelTwoScript::CloseIceDoor() {

@@ -12,6 +12,7 @@
 #include "engine/core/Lookup.h"
 #include "engine/physics/Collider.h"
 #include "game/exercises/DisplayQuestion.h"
+#include "game/exercises/Level5GnatsInteraction.h"
 #include "game/exercises/ThreeWordGame.h"
 #include "game/exercises/WordSearchPuzzle.h"
 #include "game/exercises/jigsaw/JigSawPuzzle.h"
@@ -116,30 +117,20 @@ TEST_F(StationsTest, MissingPlacesAreReportedAndTheStationsStayShut) {
 
 // ---- level 5: the circle of gnats ----
 
-// The gnats' circling, under its real name.
-namespace stand_in {
-class Level5GnatsInteraction : public engine::Component, public Level5GnatsInteractionFields {
-public:
-    void SetInactive() override { gameObject()->SetActive(false); }
-};
-}  // namespace stand_in
+constexpr const char* kCircle = "GnatTavikMiniGame";
 
 class GnatCircleTest : public levels_test::LevelEventsTest {
 protected:
     void SetUp() override {
         OpenLevel(5, level5::MakeSwampGnats, [](GameObject&) {
-            for (engine::Transform* child : Find("GnatCircle")->transform()->children()) {
-                if (child->gameObject()->name() == "Gnat")
-                    child->gameObject()->AddComponent<stand_in::Level5GnatsInteraction>();
-            }
             GameObject::Create("BarrelGame");
             GameObject::Create("Settings")->AddComponent<Settings>();
         });
-        game = &On<Lv5GnatTavikGame>("GnatCircle");
+        game = &On<Lv5GnatTavikGame>(kCircle);
     }
     std::vector<GameObject*> Gnats() {
         std::vector<GameObject*> gnats;
-        for (engine::Transform* child : Find("GnatCircle")->transform()->children()) {
+        for (engine::Transform* child : Find(kCircle)->transform()->children()) {
             if (child->gameObject()->name() == "Gnat") gnats.push_back(child->gameObject());
         }
         return gnats;
@@ -194,31 +185,27 @@ TEST_F(GnatCircleTest, AHitGnatOrAClickDuringAFlightIsNoShot) {
     Shoot(gnats[1]);
     ASSERT_TRUE(StepUntil([&] { return !game->Firing; }, std::chrono::seconds(2)));
     EXPECT_EQ(game->iCurrentNumOfGnatsShot, 1);
-    EXPECT_FALSE(gnats[0]->GetComponent<stand_in::Level5GnatsInteraction>()->Active);
-    EXPECT_TRUE(gnats[1]->GetComponent<stand_in::Level5GnatsInteraction>()->Active);
+    EXPECT_FALSE(gnats[0]->GetComponent<Level5GnatsInteraction>()->Active);
+    EXPECT_TRUE(gnats[1]->GetComponent<Level5GnatsInteraction>()->Active);
     Shoot(gnats[0]);
     EXPECT_FALSE(game->Firing) << "already hit";
 }
 
 TEST_F(GnatCircleTest, MoreGnatsThanEndPlacesIsReportedAndTheExtraStaysWhereHit) {
     OpenLevel(5, level5::MakeSwampGnats, [](GameObject&) {
-        auto* circle = Find("GnatCircle")->GetComponent<Lv5GnatTavikGame>();
-        circle->GnatEndPosition.resize(2);
-        for (engine::Transform* child : Find("GnatCircle")->transform()->children()) {
-            if (child->gameObject()->name() == "Gnat")
-                child->gameObject()->AddComponent<stand_in::Level5GnatsInteraction>();
-        }
+        Find(kCircle)->GetComponent<Lv5GnatTavikGame>()->GnatEndPosition.resize(2);
     });
-    game = &On<Lv5GnatTavikGame>("GnatCircle");
+    game = &On<Lv5GnatTavikGame>(kCircle);
     EXPECT_TRUE(m_log.Contains("<Lv5GnatTavikGame_Error>: GnatEndPosition holds 2 entries, 4 needed"));
     Begin();
     std::vector<GameObject*> gnats = Gnats();
     for (GameObject* gnat : gnats) {
-        const Vector3 before = gnat->transform()->position();
         Shoot(gnat);
         ASSERT_TRUE(StepUntil([&] { return !game->Firing; }, std::chrono::seconds(2)));
         if (game->iCurrentNumOfGnatsShot > 2) {
-            EXPECT_EQ(gnat->transform()->position(), before);
+            // Hit where it circled: at neither end place.
+            for (const char* spot : {"GnatEndSpot1", "GnatEndSpot2"})
+                EXPECT_GT(glm::distance(gnat->transform()->position(), Find(spot)->transform()->position()), 0.5f);
         }
     }
     Step();
