@@ -42,13 +42,11 @@ constexpr ReadingScreen kReadingScreens[] = {
       "De petits pas peuvent aider à se sentir un peu mieux."}},
     {"StopIt",
      "STOP !",
-     {"Quand la colère monte, arrête-toi un instant.",
-      "Ne dis rien et ne fais rien tout de suite.",
+     {"Quand la colère monte, arrête-toi un instant.", "Ne dis rien et ne fais rien tout de suite.",
       "Prends le temps de respirer lentement."}},
     {"StopItWithText",
      "STOP ! Et ensuite ?",
-     {"Tu t’es arrêté.e : c’est déjà beaucoup.",
-      "Compte lentement jusqu’à dix dans ta tête.",
+     {"Tu t’es arrêté.e : c’est déjà beaucoup.", "Compte lentement jusqu’à dix dans ta tête.",
       "Puis demande-toi ce qui t’aiderait vraiment."}},
     {"TrashIt",
      "JETTE-LA !",
@@ -57,13 +55,11 @@ constexpr ReadingScreen kReadingScreens[] = {
       "La colère n’a pas besoin de rester avec toi."}},
     {"TurnItDown",
      "BAISSE LE VOLUME !",
-     {"Imagine un bouton qui règle ta colère.",
-      "Tourne-le doucement, cran par cran.",
+     {"Imagine un bouton qui règle ta colère.", "Tourne-le doucement, cran par cran.",
       "Sens ton corps se calmer un peu à chaque fois."}},
     {"StopTrashTurn",
      "Arrête, jette, baisse le volume",
-     {"STOP : arrête-toi avant d’agir.",
-      "JETTE : débarrasse-toi de la colère en pensée.",
+     {"STOP : arrête-toi avant d’agir.", "JETTE : débarrasse-toi de la colère en pensée.",
       "BAISSE : calme-la petit à petit."}},
 };
 
@@ -98,18 +94,21 @@ void BuildRelaxMuscles(engine::GameObject& root) {
         "Remonte tes épaules vers tes oreilles, puis laisse-les retomber.",
         "Respire lentement et sens tout ton corps se détendre."};
     for (std::size_t i = 0; i < kCaptions.size(); ++i) {
-        RectTransform* picture = ui::Panel("Picture" + std::to_string(i + 1), rect, {420, 320}, {0, 60});
+        RectTransform* picture =
+            ui::Panel("Picture" + std::to_string(i + 1), rect, {420, 320}, {0, 60});
         auto* image = picture->gameObject()->AddComponent<engine::Image>();
         image->SetRaycastTarget(false);
         relax->images.emplace_back(image);
         relax->text.emplace_back(kCaptions[i]);
     }
-    relax->textObject = ui::Label(ui::Panel("Caption", rect, {800, 60}, {0, -180}), {.fontSize = 20});
+    relax->textObject =
+        ui::Label(ui::Panel("Caption", rect, {800, 60}, {0, -180}), {.fontSize = 20});
     relax->nextButton = ui::NextButton(root, {420, -330});
 }
 
 engine::SpritePtr FaceSprite(const std::string& name) {
-    return engine::Sprite::Create(engine::Texture::Create(name, 64, 64), {0, 0, 64, 64}, {0.5f, 0.5f});
+    return engine::Sprite::Create(engine::Texture::Create(name, 64, 64), {0, 0, 64, 64},
+                                  {0.5f, 0.5f});
 }
 
 void BuildWhatIDidHowIFelt(engine::GameObject& root) {
@@ -143,7 +142,8 @@ void BuildWhatIDidHowIFelt(engine::GameObject& root) {
         faces->happyFace = images[0];
         faces->neutralFace = images[1];
         faces->sadFace = images[2];
-        for (std::size_t f = 0; f < images.size(); ++f) images[f]->SetSprite(faces->faceSprites[2 * f]);
+        for (std::size_t f = 0; f < images.size(); ++f)
+            images[f]->SetSprite(faces->faceSprites[2 * f]);
         screen->faces.emplace_back(faces);
     }
     ui::NextButton(root, {420, -330});
@@ -164,11 +164,13 @@ constexpr KeyLetter kNegotiateSteps[] = {
 
 void Letters(RectTransform* rect, std::vector<engine::Ref<engine::Image>>* images) {
     for (std::size_t i = 0; i < std::size(kNegotiateSteps); ++i) {
-        RectTransform* letter = ui::Panel(std::string("Letter") + kNegotiateSteps[i].letter, rect,
-                                          {120, 120}, {-320.f + 160.f * static_cast<float>(i), 120});
+        RectTransform* letter =
+            ui::Panel(std::string("Letter") + kNegotiateSteps[i].letter, rect, {120, 120},
+                      {-320.f + 160.f * static_cast<float>(i), 120});
         auto* image = letter->gameObject()->AddComponent<engine::Image>();
         image->SetRaycastTarget(false);
-        ui::Label(ui::Panel("Text", letter, {100, 100}), {.text = kNegotiateSteps[i].letter, .fontSize = 48});
+        ui::Label(ui::Panel("Text", letter, {100, 100}),
+                  {.text = kNegotiateSteps[i].letter, .fontSize = 48});
         if (images) images->emplace_back(image);
     }
 }
@@ -178,7 +180,8 @@ void BuildSortItNegotiate(engine::GameObject& root) {
     Title(rect, "Trier : négocier");
     auto* dialog = root.AddComponent<SortItNegotiateDialog>();
     Letters(rect, &dialog->images);
-    for (const KeyLetter& step : kNegotiateSteps) dialog->blincDescriptions.emplace_back(step.description);
+    for (const KeyLetter& step : kNegotiateSteps)
+        dialog->blincDescriptions.emplace_back(step.description);
     dialog->defaultDescription = "Pose le pointeur sur une lettre pour en savoir plus.";
     dialog->description = ui::Label(ui::Panel("Description", rect, {800, 100}, {0, -100}),
                                     {.text = dialog->defaultDescription, .fontSize = 20});
@@ -200,8 +203,9 @@ void BuildRapaKey(engine::GameObject& root) {
 
 const bool s_registered = [] {
     for (const ReadingScreen& screen : kReadingScreens) {
-        engine::Resources::RegisterTemplate(std::string("UI/") + screen.name,
-                                            [&screen](engine::GameObject& root) { BuildReading(root, screen); });
+        engine::Resources::RegisterTemplate(
+            std::string("UI/") + screen.name,
+            [&screen](engine::GameObject& root) { BuildReading(root, screen); });
     }
     engine::Resources::RegisterTemplate("UI/RelaxMuscles", BuildRelaxMuscles);
     engine::Resources::RegisterTemplate("UI/WhatIDidHowIFelt", BuildWhatIDidHowIFelt);

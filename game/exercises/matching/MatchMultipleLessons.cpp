@@ -22,7 +22,9 @@ constexpr int kNoQuestion = 999;
 
 }  // namespace
 
-void MatchMultipleLessons::SetQuestions(const std::vector<std::string>& texts) { questions = texts; }
+void MatchMultipleLessons::SetQuestions(const std::vector<std::string>& texts) {
+    questions = texts;
+}
 
 void MatchMultipleLessons::CreatePhrases(const std::vector<std::string>& relatePhrases,
                                          const std::vector<std::string>& messagePhrases) {

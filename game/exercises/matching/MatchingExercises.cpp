@@ -23,8 +23,8 @@ struct MatchGnatsRow {
 
 namespace {
 
-constexpr const char* kL5Names[] = {"Coupable",     "Perfectionniste", "Déprimant",
-                                    "Catastrophe",  "Tout-ou-rien",    "Liseur de pensées"};
+constexpr const char* kL5Names[] = {"Coupable",    "Perfectionniste", "Déprimant",
+                                    "Catastrophe", "Tout-ou-rien",    "Liseur de pensées"};
 constexpr const char* kL5Texts[] = {
     "Se reprocher ce qu’on ne contrôle pas.\n« L’équipe a perdu le match, c’est entièrement ma "
     "faute. »",
@@ -66,7 +66,9 @@ std::vector<std::string> Strings(std::span<const char* const> texts) {
     return {texts.begin(), texts.end()};
 }
 
-bool Open(const engine::GameObject* screen) { return screen && !screen->IsDestroyRequested(); }
+bool Open(const engine::GameObject* screen) {
+    return screen && !screen->IsDestroyRequested();
+}
 
 }  // namespace
 

@@ -6,7 +6,8 @@
 namespace matching {
 
 bool ShortcutPressed() {
-    return engine::Application::isDevelopmentBuild() && engine::Input::GetKeyDown(engine::KeyCode::R);
+    return engine::Application::isDevelopmentBuild() &&
+           engine::Input::GetKeyDown(engine::KeyCode::R);
 }
 
 }  // namespace matching

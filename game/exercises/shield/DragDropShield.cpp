@@ -73,8 +73,9 @@ constexpr ShieldPhrase kL5Phrases[] = {
 const DropShieldRow kL1Row{
     .phrases = kL1Phrases,
     .correctIndex = {-1, 1, -1, -1, -1, 0},
-    .instruction = "Attribue les compétences de la Province de la Cave à la bonne section du "
-                   "bouclier.",
+    .instruction =
+        "Attribue les compétences de la Province de la Cave à la bonne section du "
+        "bouclier.",
     .repeatsInstruction = true,
     .clearsPlacedOnOpen = true,
     .nextInInterfacePass = true,
@@ -109,7 +110,9 @@ DragDropShield::DragDropShield()
 
 L5DragDropShield::L5DragDropShield() : ShieldDropExercise(kL5Row) {}
 
-void L5DragDropShield::Start() { FontSizeManager::checkFontSize(m_skin); }
+void L5DragDropShield::Start() {
+    FontSizeManager::checkFontSize(m_skin);
+}
 
 void ShieldDropExercise::OnEnable() {
     m_vShieldPosition = kShieldPosition;

@@ -33,8 +33,8 @@ public:
     std::vector<bool> displayName = std::vector<bool>(kShieldSkills, false);
     // Per piece, the word index of the phrase that belongs there; -1: none.
     const std::array<int, kShieldSkills> m_correctIndex;
-    engine::TexturePtr colourTexture;     // piece lit
-    engine::TexturePtr greyScaleTexture;  // piece unlit
+    engine::TexturePtr colourTexture;       // piece lit
+    engine::TexturePtr greyScaleTexture;    // piece unlit
     engine::TexturePtr colourFrameTexture;  // piece under the dragged phrase
     // The open screen.
     engine::Ref<engine::GameObject> menu;

@@ -47,7 +47,8 @@ void L7ShieldAgaDepression2::OnEnable() {
     m_shieldObjectClone = ShieldCopy::Place(m_shieldPrf, m_vShieldPosition);
     ShieldCopy::ShowBackground(true);
     // A flag for every skill, HOPE's too, so that each can be picked.
-    if (Global::PreviousSceneName == "L7GuideScene9") displayName.assign(childObjectNames.size(), false);
+    if (Global::PreviousSceneName == "L7GuideScene9")
+        displayName.assign(childObjectNames.size(), false);
 }
 
 void L7ShieldAgaDepression2::ToggleDisplayName(int i) {
@@ -56,7 +57,8 @@ void L7ShieldAgaDepression2::ToggleDisplayName(int i) {
 }
 
 void L7ShieldAgaDepression2::Update() {
-    const bool picked = std::find(displayName.begin(), displayName.end(), true) != displayName.end();
+    const bool picked =
+        std::find(displayName.begin(), displayName.end(), true) != displayName.end();
     if (ShieldMenu* shield = ShieldCopy::MenuOf(menu.Get()); shield && shield->nextButton) {
         shield->nextButton->SetActive(picked);
     }

@@ -5,7 +5,9 @@
 ENGINE_REGISTER_COMPONENT(HowIFeltFaces);
 ENGINE_REGISTER_COMPONENT(WhatIDidHowIFelt);
 
-void HowIFeltFaces::Start() { faces = {happyFace, neutralFace, sadFace}; }
+void HowIFeltFaces::Start() {
+    faces = {happyFace, neutralFace, sadFace};
+}
 
 void HowIFeltFaces::SwitchFace(FaceType face, bool on) {
     if (face < FACE_TYPE_MIN || face >= FACE_TYPE_MAX) return;

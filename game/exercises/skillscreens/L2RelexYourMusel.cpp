@@ -12,7 +12,9 @@
 
 ENGINE_REGISTER_COMPONENT(L2RelexYourMusel);
 
-void L2RelexYourMusel::Start() { FontSizeManager::checkFontSize(m_skin); }
+void L2RelexYourMusel::Start() {
+    FontSizeManager::checkFontSize(m_skin);
+}
 
 void L2RelexYourMusel::OnEnable() {
     m_fStartTime = engine::Time::time();
@@ -49,8 +51,8 @@ void L2RelexYourMusel::OnGUI() {
     Gui::Label(Rect(220, 20, 960, 530), m_displayedTexture);
 
     if (t <= 12) return;
-    const bool clicked =
-        Gui::Button(Rect(0.82f * w, 0.7813f * h, 0.0586f * w, 0.0781f * h), "", "dilogBoxNextButton");
+    const bool clicked = Gui::Button(Rect(0.82f * w, 0.7813f * h, 0.0586f * w, 0.0781f * h), "",
+                                     "dilogBoxNextButton");
     if (!clicked && Global::arrowKey != "right") return;
     Global::arrowKey.clear();
     SetEnabled(false);

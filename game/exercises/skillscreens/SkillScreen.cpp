@@ -13,7 +13,9 @@
 
 SkillScreen::SkillScreen(const SkillScreenRow& row) : m_row(row) {}
 
-bool SkillScreen::Open() const { return menu && !menu->IsDestroyRequested(); }
+bool SkillScreen::Open() const {
+    return menu && !menu->IsDestroyRequested();
+}
 
 void SkillScreen::OpenScreen() {
     TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
@@ -42,6 +44,10 @@ void SkillScreen::OnDisable() {
 void SkillScreen::TakeNext() {
     if (!Open() || !screens::NextRequested(menu.Get())) return;
     if (!m_row.freeTag.empty()) screens::SetPlayerMovement(true, std::string(m_row.freeTag));
+    // The screen goes out of sight now rather than at the end of the frame,
+    // so that a screen holding the player lets go of it before the resumed
+    // conversation takes hold of it.
+    menu->SetActive(false);
 
     const bool inGuideScene = engine::SceneManager::GetActiveScene().name == "GuideScene";
     if (m_row.resumesOnlyInGuideScene && !inGuideScene) {

@@ -53,9 +53,13 @@ const SkillScreenRow kRapaKey{.screenTemplate = "RAPAKey",
 }  // namespace
 
 FeelingDownScreen::FeelingDownScreen() : SkillScreen(kFeelingDown) {}
-void FeelingDownScreen::Start() { FontSizeManager::checkFontSize(m_skin); }
+void FeelingDownScreen::Start() {
+    FontSizeManager::checkFontSize(m_skin);
+}
 L2RelaxYourMuscles::L2RelaxYourMuscles() : SkillScreen(kRelaxMuscles) {}
-void L2RelaxYourMuscles::Start() { FontSizeManager::checkFontSize(m_skin); }
+void L2RelaxYourMuscles::Start() {
+    FontSizeManager::checkFontSize(m_skin);
+}
 L3StopIt::L3StopIt() : SkillScreen(kStopIt) {}
 L3StopItWithText::L3StopItWithText() : SkillScreen(kStopItWithText) {}
 L3TrashIt::L3TrashIt() : SkillScreen(kTrashIt) {}
@@ -68,7 +72,8 @@ KeyButtonScriptRAPA::KeyButtonScriptRAPA() : SkillScreen(kRapaKey) {}
 std::string KeyButtonScriptRAPA::WordsHoverOverText(std::string_view letter) {
     if (letter == "B") return "Attention à ce que tu dis (n’en dis pas trop).";
     if (letter == "L") return "Regarde ton interlocuteur.";
-    if (letter == "I") return "Montre de l’intérêt (si ce n’est pas le cas, fais au moins semblant).";
+    if (letter == "I")
+        return "Montre de l’intérêt (si ce n’est pas le cas, fais au moins semblant).";
     if (letter == "N") return "N’interromps personne";
     if (letter == "C") return "Assure-toi d’avoir bien compris (demande si tu as tout saisi).";
     return "...";

@@ -26,7 +26,9 @@ bool Inside(const engine::Image& image, engine::Vector2 point) {
 
 }  // namespace
 
-void SortItNegotiateDialog::OnEnable() { screens::SetPlayerMovement(false, "SortItNegotiateDialog"); }
+void SortItNegotiateDialog::OnEnable() {
+    screens::SetPlayerMovement(false, "SortItNegotiateDialog");
+}
 
 void SortItNegotiateDialog::OnDisable() {
     screens::SetPlayerMovement(true, "SortItNegotiateDialog2");
@@ -40,7 +42,8 @@ void SortItNegotiateDialog::Update() {
     std::string shown = defaultDescription;
     for (std::size_t i = 0; i < images.size(); ++i) {
         if (!images[i]) continue;
-        const bool over = Inside(*images[i], {mouse.x, mouse.y}) || (touched && Inside(*images[i], touch));
+        const bool over =
+            Inside(*images[i], {mouse.x, mouse.y}) || (touched && Inside(*images[i], touch));
         // When boxes overlap the last one wins.
         if (over && i < blincDescriptions.size()) shown = blincDescriptions[i];
     }
