@@ -94,14 +94,10 @@ const DropShieldRow kL5Row{
 
 constexpr engine::Vector3 kShieldPosition{0, 0.03f, 0.7f};
 
-std::vector<std::string> SixPieces() {
-    return {kShieldPieceNames.begin(), kShieldPieceNames.end()};
-}
-
 }  // namespace
 
 ShieldDropExercise::ShieldDropExercise(const DropShieldRow& row)
-    : childObjectNames(SixPieces()), m_correctIndex(row.correctIndex), m_row(row) {}
+    : ShieldComponent(SixPieces(), false), m_correctIndex(row.correctIndex), m_row(row) {}
 
 DragDropShield::DragDropShield()
     : ShieldDropExercise(kL1Row),
@@ -115,15 +111,13 @@ void L5DragDropShield::Start() {
 }
 
 void ShieldDropExercise::OnEnable() {
-    m_vShieldPosition = kShieldPosition;
-    m_shieldObjectClone = ShieldCopy::Place(m_shieldPrf, m_vShieldPosition);
-    ShieldCopy::ShowBackground(true);
+    PutShieldUp(kShieldPosition);
 }
 
 void ShieldDropExercise::Open() {
     TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
     menu = canvas ? canvas->ShowPrefab("ShieldAgainstDepression") : nullptr;
-    ShieldMenu* shield = ShieldCopy::MenuOf(menu.Get());
+    ShieldMenu* shield = Menu();
     if (!shield) return;
     if (m_row.showsAllNames) shield->SetNames(std::vector<bool>(kShieldSkills, true));
     // A phrase's word index is its slot, the order of adding.
@@ -135,10 +129,9 @@ void ShieldDropExercise::Open() {
 }
 
 void ShieldDropExercise::Update() {
-    if (!ShieldCopy::MenuOf(menu.Get())) Open();
-    ShieldCopy::Colour(m_shieldObjectClone.Get(), childObjectNames, displayName, colourTexture,
-                       greyScaleTexture);
-    ShieldMenu* shield = ShieldCopy::MenuOf(menu.Get());
+    if (!Menu()) Open();
+    ColourPieces();
+    ShieldMenu* shield = Menu();
     if (shield && m_row.repeatsInstruction) shield->SetDescription(std::string(m_row.instruction));
     DragAndDrop();
     if (!m_row.nextInInterfacePass) TakeNext();
@@ -149,7 +142,7 @@ void ShieldDropExercise::OnGUI() {
 }
 
 void ShieldDropExercise::DragAndDrop() {
-    ShieldMenu* shield = ShieldCopy::MenuOf(menu.Get());
+    ShieldMenu* shield = Menu();
     engine::Camera* camera = engine::Camera::main();
     if (!shield || !shield->IsDragging() || !camera) return;
     const int word = shield->GetDraggingIndex();
@@ -177,11 +170,10 @@ bool ShieldDropExercise::DestinationDrop(engine::Transform* hit, int piece, int 
 }
 
 void ShieldDropExercise::TakeNext() {
-    ShieldMenu* shield = ShieldCopy::MenuOf(menu.Get());
+    ShieldMenu* shield = Menu();
     // Before every phrase is placed neither the button nor the key is read.
     if (!shield || !shield->IsFinished() || !screens::NextRequested(menu.Get())) return;
-    if (m_shieldObjectClone) engine::Destroy(m_shieldObjectClone.Get());
-    ShieldCopy::ShowBackground(false);
+    TakeShieldDown();
     UpdateCurrentSceneName();
 }
 

@@ -8,8 +8,6 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Types.h"
 #include "engine/gui/GuiSkin.h"
@@ -22,22 +20,12 @@ namespace engine {
 class Transform;
 }
 
-class ShieldDropExercise : public engine::Component {
+class ShieldDropExercise : public ShieldComponent {
 public:
-    std::string m_shieldPrf = "Shields/ShieldAgainstDepression";
-    engine::Vector3 m_vShieldPosition{};
-    engine::Ref<engine::GameObject> m_shieldObjectClone;
-    const std::vector<std::string> childObjectNames;
-    // Per piece, the right phrase lies on it; kept from one run to the next
-    // unless the member clears it with a new screen.
-    std::vector<bool> displayName = std::vector<bool>(kShieldSkills, false);
     // Per piece, the word index of the phrase that belongs there; -1: none.
     const std::array<int, kShieldSkills> m_correctIndex;
-    engine::TexturePtr colourTexture;       // piece lit
-    engine::TexturePtr greyScaleTexture;    // piece unlit
-    engine::TexturePtr colourFrameTexture;  // piece under the dragged phrase
-    // The open screen.
-    engine::Ref<engine::GameObject> menu;
+    // The look of the piece under the dragged phrase.
+    engine::TexturePtr colourFrameTexture;
 
     // Records the piece as placed and answers true when the phrase was let go
     // this frame over a piece that takes it; false otherwise, changing nothing.

@@ -17,24 +17,23 @@ ENGINE_REGISTER_COMPONENT(L7ShieldAgaDepression2);
 
 namespace {
 
-constexpr const char* kHopePiece = "_[id]2007_[bx]1_[by]10_[bz]10_[mini]2_[pick]_";
 constexpr game::SceneStep kSteps[] = {{"L7GuideScene9", "L7GuideScene10"}};
 
 std::vector<std::string> SevenPieces() {
-    std::vector<std::string> names(kShieldPieceNames.begin(), kShieldPieceNames.end());
-    names.emplace_back(kHopePiece);
+    std::vector<std::string> names = SixPieces();
+    names.emplace_back(kHopePieceName);
     return names;
 }
 
 }  // namespace
 
 L7ShieldAgaDepression2::L7ShieldAgaDepression2()
-    : childObjectNames(SevenPieces()), displayName(childObjectNames.size(), false) {}
+    : ShieldComponent(SevenPieces(), false, "Shields/L7ShieldAgainstDepression") {}
 
 void L7ShieldAgaDepression2::OnEnable() {
     TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
     menu = canvas ? canvas->ShowPrefab("ShieldAgainstDepression") : nullptr;
-    if (ShieldMenu* shield = ShieldCopy::MenuOf(menu.Get())) {
+    if (ShieldMenu* shield = Menu()) {
         // Before the menu's first frame: its coloured words take clicks and
         // it leaves the Next button to this exercise.
         shield->wordsClickable = true;
@@ -43,9 +42,7 @@ void L7ShieldAgaDepression2::OnEnable() {
             if (self) self->ToggleDisplayName(i);
         };
     }
-    m_vShieldPosition = {0, 0, 0.6f};
-    m_shieldObjectClone = ShieldCopy::Place(m_shieldPrf, m_vShieldPosition);
-    ShieldCopy::ShowBackground(true);
+    PutShieldUp({0, 0, 0.6f});
     // A flag for every skill, HOPE's too, so that each can be picked.
     if (Global::PreviousSceneName == "L7GuideScene9")
         displayName.assign(childObjectNames.size(), false);
@@ -59,20 +56,18 @@ void L7ShieldAgaDepression2::ToggleDisplayName(int i) {
 void L7ShieldAgaDepression2::Update() {
     const bool picked =
         std::find(displayName.begin(), displayName.end(), true) != displayName.end();
-    if (ShieldMenu* shield = ShieldCopy::MenuOf(menu.Get()); shield && shield->nextButton) {
+    if (ShieldMenu* shield = Menu(); shield && shield->nextButton) {
         shield->nextButton->SetActive(picked);
     }
     if (picked && screens::NextRequested(menu.Get())) {
         UpdateCurrentSceneName();
         return;
     }
-    ShieldCopy::Colour(m_shieldObjectClone.Get(), childObjectNames, displayName, colourTexture,
-                       greyScaleTexture);
+    ColourPieces();
 }
 
 void L7ShieldAgaDepression2::UpdateCurrentSceneName() {
-    if (m_shieldObjectClone) engine::Destroy(m_shieldObjectClone.Get());
-    ShieldCopy::ShowBackground(false);
+    TakeShieldDown();
     game::HandBackToConversation(*this, {.steps = kSteps, .level = 7, .screen = menu.Get()});
 }
 

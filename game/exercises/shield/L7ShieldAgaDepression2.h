@@ -3,30 +3,15 @@
 // words, HOPE among them; each pick lights its piece of the shield, and Next
 // shows while at least one is picked.
 
-#include <string>
-#include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Texture.h"
-#include "engine/core/Types.h"
 #include "engine/gui/GuiSkin.h"
+#include "game/exercises/shield/ShieldScreen.h"
 
-class L7ShieldAgaDepression2 final : public engine::Component {
+class L7ShieldAgaDepression2 final : public ShieldComponent {
 public:
+    // Pieces: the six skills and HOPE's; flags: the skills picked.
     L7ShieldAgaDepression2();
 
-    std::string m_shieldPrf = "Shields/L7ShieldAgainstDepression";
-    engine::Vector3 m_vShieldPosition{};
-    engine::Ref<engine::GameObject> m_shieldObjectClone;
-    engine::TexturePtr colourTexture;
-    engine::TexturePtr greyScaleTexture;
     engine::GuiSkinPtr m_skin;
-    engine::Ref<engine::GameObject> menu;
-    // The six skill pieces and HOPE's.
-    const std::vector<std::string> childObjectNames;
-    // Per skill, picked.
-    std::vector<bool> displayName;
 
     // The callback of the screen's coloured words.
     void ToggleDisplayName(int i);

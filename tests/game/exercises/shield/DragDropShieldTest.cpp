@@ -20,20 +20,17 @@
 #include "game/exercises/shield/L7ShieldAgaDepression2.h"
 #include "game/exercises/shield/ShieldMenu.h"
 #include "game/screens/DragObject.h"
-#include "tests/game/exercises/ExerciseFixture.h"
+#include "tests/game/exercises/shield/ShieldFixture.h"
 
 namespace {
 
 using engine::InputDriver;
 using engine::Vector2;
 
-class ShieldExerciseTest : public ExerciseTest {
+class ShieldExerciseTest : public ShieldFixture {
 protected:
     void SetUp() override {
-        ExerciseTest::SetUp();
-        engine::GameObject::Create("CharacterCustomiseBackground")
-            ->AddComponent<engine::OverlayTexture>()
-            ->SetEnabled(false);
+        ShieldFixture::SetUp();
         engine::GameObject* camera = engine::GameObject::Create("Main Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>();
@@ -69,11 +66,6 @@ protected:
     std::string Description() const {
         return menu->descriptionBox->GetComponentInChildren<engine::Text>(true)->text();
     }
-    static bool Overlay() {
-        return engine::GameObject::Find("CharacterCustomiseBackground")
-            ->GetComponent<engine::OverlayTexture>()
-            ->IsEnabled();
-    }
     template <class T>
     T* Textured(T* exercise) {
         exercise->colourTexture = lit;
@@ -81,8 +73,6 @@ protected:
         return exercise;
     }
 
-    engine::TexturePtr lit = engine::Texture::Create("colour", 4, 4);
-    engine::TexturePtr grey = engine::Texture::Create("grey", 4, 4);
     engine::TexturePtr frame = engine::Texture::Create("frame", 4, 4);
     engine::GameObject* screen = nullptr;
     ShieldMenu* menu = nullptr;
