@@ -52,7 +52,7 @@ const SkillCase kCases[] = {
     {"L3TrashIt", 3, "L3GuideScene31", "TrashIt", "L3GuideScene32"},
     {"L3TurnItDown", 3, "L3GuideScene32", "TurnItDown", "L3GuideScene33"},
     {"L6StopTrashTurnIt", 6, "L6GuideScene12_1", "StopTrashTurn", "L6GuideScene12_1_1"},
-    {"L6SortItNegotiate", 6, "L6GuideScene24_1", "SortItNegotiate", "L6GuideScene25"},
+    {"L6SortItNegotiate", 6, "L6GuideScene24", "SortItNegotiate", "L6GuideScene25"},
 };
 
 class SkillScreenTest : public ExerciseTest {
