@@ -4,8 +4,9 @@
 
 #include "engine/core/Types.h"
 
-// "Boy" and "Girl", each with its controller and the avatar model's parts,
-// standing at `at`. The body of the chosen avatar is switched on by the
+// "Boy" and "Girl", each with its controller, animations, movement and the
+// avatar model's parts, standing at `at` on a wide ground, with the camera
+// "Main Camera" that follows the player. The body of the chosen avatar is switched on by the
 // per-scene services.
 void MakePlayerBodies(const engine::Vector3& at);
 
