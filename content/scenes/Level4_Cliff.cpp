@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level4/Steps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -12,11 +13,12 @@ namespace {
 using engine::GameObject;
 
 void Build() {
-    GameObject::Create("Level4");
+    GameObject* root = GameObject::Create("Level4");
 
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
+    MakeSteps(*root);
 }
 
 const bool s_registered = [] {
