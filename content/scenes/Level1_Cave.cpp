@@ -4,6 +4,7 @@
 // cave itself, its characters and its scripts join it as they are made.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
@@ -25,6 +26,7 @@ void BuildCave() {
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
+    MakeLevelRoad(*root, 1);
 }
 
 const bool s_registered = [] {

@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/road/LevelRoad.h"
 #include "content/scenes/level4/Steps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +19,7 @@ void Build() {
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
+    MakeLevelRoad(*root, 4);
     MakeSteps(*root);
 }
 

@@ -9,11 +9,11 @@
 
 #include "content/scenes/road/Hub.h"
 
-#include <glm/trigonometric.hpp>
-
 #include <array>
 #include <cmath>
 #include <string>
+
+#include <glm/trigonometric.hpp>
 
 #include "content/scenes/road/RoadParts.h"
 #include "content/scenes/road/RoadShots.h"
