@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/LevelCharacters.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "content/scenes/level5/SwampGnatQuestions.h"
 #include "engine/core/GameObject.h"
