@@ -16,6 +16,7 @@ using engine::GameObject;
 
 void Build() {
     GameObject* root = GameObject::Create("Level4");
+    level_characters::MakeLevelFourCharacters(*root);
 
     MakeLevelServices(true);
 

@@ -16,6 +16,7 @@ using engine::GameObject;
 
 void Build() {
     GameObject* root = GameObject::Create("Level5");
+    level_characters::MakeLevelFiveCharacters(*root);
     MakeSwampGnatQuestions(*root);
 
     MakeLevelServices(true);
