@@ -6,6 +6,7 @@
 #include "content/scenes/LevelBasics.h"
 #include "content/scenes/level3/PuzzleStations.h"
 #include "content/scenes/LevelCharacters.h"
+#include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -20,7 +21,7 @@ void Build() {
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
-
+    MakeLevelRoad(*root, 3);
     level3::MakePuzzleStations(*root);
 }
 

@@ -6,6 +6,7 @@
 #include "content/scenes/LevelBasics.h"
 #include "content/scenes/level5/SwampGnats.h"
 #include "content/scenes/LevelCharacters.h"
+#include "content/scenes/road/LevelRoad.h"
 #include "content/scenes/level5/SwampGnatQuestions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -22,7 +23,7 @@ void Build() {
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
-
+    MakeLevelRoad(*root, 5);
     level5::MakeSwampGnats(*root);
 }
 

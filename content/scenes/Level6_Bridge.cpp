@@ -6,6 +6,7 @@
 #include "content/scenes/LevelBasics.h"
 #include "content/scenes/level6/BridgeDoors.h"
 #include "content/scenes/LevelCharacters.h"
+#include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -20,7 +21,7 @@ void Build() {
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
-
+    MakeLevelRoad(*root, 6);
     level6::MakeBridgeDoors(*root);
 }
 

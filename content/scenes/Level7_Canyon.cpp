@@ -5,6 +5,7 @@
 
 #include "content/scenes/LevelBasics.h"
 #include "content/scenes/level7/CanyonDoors.h"
+#include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -18,7 +19,7 @@ void Build() {
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
-
+    MakeLevelRoad(*root, 7);
     level7::MakeCanyonDoors(*root);
 }
 

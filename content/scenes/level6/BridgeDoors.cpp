@@ -19,6 +19,7 @@
 #include "game/levels/LvSixDoor.h"
 #include "game/levels/MiniGameCollider.h"
 #include "game/levels/levelscript/LevelSixScript.h"
+#include "game/world/ObjectMovement.h"
 
 namespace level6 {
 namespace {
@@ -116,8 +117,13 @@ void MakeBridgeDoors(GameObject& root) {
     Mover(*Marker(root, "36012", "templegateleft", {-2, 1.5f, 18}), {-2, 0, 0});
     Mover(*Marker(root, "36011", "templegateright", {2, 1.5f, 18}), {2, 0, 0});
     script->MiniGame = GameObject::Find("L6GnatGame");
-    script->Gem = GameObject::Find("Gem6");
     script->Eagle = GameObject::Find("Eagle");
+    // The gem lies in the chest and rises out of it when the lid opens.
+    if (GameObject* gem = GameObject::Find("Gem6")) {
+        gem->transform()->SetPosition({0, 0.5f, 16});
+        if (!gem->GetComponent<ObjectMovement>()) Mover(*gem, {0, 1.5f, 0});
+        script->Gem = gem;
+    }
 }
 
 }  // namespace level6

@@ -11,8 +11,9 @@ namespace level6 {
 
 inline constexpr int kDoors = 4;
 
-// Links the first character "6_npc1", the gem "Gem6", the eagle "Eagle" and
-// the in-building gnat game "L6GnatGame" when the scene already has them.
+// Links the first character "6_npc1", the gem "Gem6" (put in the chest), the
+// eagle "Eagle" and the in-building gnat game "L6GnatGame" when the scene
+// already has them.
 void MakeBridgeDoors(engine::GameObject& root);
 
 }  // namespace level6
