@@ -4,6 +4,8 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/LevelCharacters.h"
+#include "content/scenes/road/LevelRoad.h"
 #include "content/scenes/level4/Steps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -14,10 +16,12 @@ using engine::GameObject;
 
 void Build() {
     GameObject* root = GameObject::Create("Level4");
+    level_characters::MakeLevelFourCharacters(*root);
 
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
+    MakeLevelRoad(*root, 4);
     MakeSteps(*root);
 }
 

@@ -4,6 +4,8 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/LevelCharacters.h"
+#include "content/scenes/road/LevelRoad.h"
 #include "content/scenes/level5/SwampGnatQuestions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -14,11 +16,13 @@ using engine::GameObject;
 
 void Build() {
     GameObject* root = GameObject::Create("Level5");
+    level_characters::MakeLevelFiveCharacters(*root);
     MakeSwampGnatQuestions(*root);
 
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
+    MakeLevelRoad(*root, 5);
 }
 
 const bool s_registered = [] {
