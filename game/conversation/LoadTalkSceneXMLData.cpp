@@ -123,6 +123,8 @@ bool LoadTalkSceneXMLData::GeneralReadFromXML(const std::optional<std::string>& 
         return false;
     }
 
+    // The list may have been changed from outside since the last read.
+    Indexed();
     std::string fault;
     const bool parsed = ForEachTalkSceneChild(
         *file,

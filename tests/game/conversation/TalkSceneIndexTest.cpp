@@ -151,8 +151,12 @@ TEST_F(TalkSceneIndexTest, RecordsChangedFromOutsideAreFoundAsTheyNowStand) {
     ASSERT_TRUE(reader->GeneralReadFromXML(GeneratedFile(random, 50)));
     ASSERT_FALSE(reader->GetQuestionType("Alpha").empty());
     reader->m_xmlScenes.clear();
+    // Cleared and read again as many records: the index must not keep the
+    // old records' places.
+    ASSERT_TRUE(reader->GeneralReadFromXML(GeneratedFile(random, 50)));
+    ExpectEveryQueryAsTheScan();
+    reader->m_xmlScenes.clear();
     EXPECT_EQ(reader->GetQuestionType("Alpha"), "");
-    ASSERT_TRUE(reader->GeneralReadFromXML(GeneratedFile(random, 30)));
     ExpectEveryQueryAsTheScan();
 }
 
