@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level5/SwampBarrels.h"
 #include "content/scenes/level5/SwampGnatQuestions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -14,6 +15,7 @@ using engine::GameObject;
 
 void Build() {
     GameObject* root = GameObject::Create("Level5");
+    MakeSwampBarrels(*root);
     MakeSwampGnatQuestions(*root);
 
     MakeLevelServices(true);

@@ -13,6 +13,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Statics.h"
 #include "engine/input/InputDriver.h"
@@ -20,9 +21,31 @@
 #include "game/conversation/LoadTalkSceneXMLData.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/conversation/TextDisplayCanvas.h"
+#include "game/exercises/BarrelGame.h"
+#include "game/exercises/Level5MiniGame2.h"
 #include "game/screens/NextScreen.h"
 #include "game/state/Global.h"
 #include "tests/game/conversation/ConversationFixture.h"
+
+namespace stand_in {
+
+// The level 5 follow-up script on "L5GUI" that Hope's swamp talks hand over
+// to: it starts the game her talk led up to, and is done.
+class L5TuiTerminateScene : public engine::Component {
+protected:
+    void OnEnable() override {
+        auto* runner = engine::FindOnObject<TalkScenes>("GUI");
+        const std::string left = runner ? runner->m_currentTuiScene() : std::string();
+        if (left.starts_with("L5HopeScene1")) {
+            if (auto* barrels = engine::FindOnObject<BarrelGame>("BarrelGame")) barrels->m_bGameStart = true;
+        } else if (left.starts_with("L5HopeScene2")) {
+            if (auto* gnats = engine::FindOnObject<Level5MiniGame2>("MiniGame2")) gnats->GameStart = true;
+        }
+        SetEnabled(false);
+    }
+};
+
+}  // namespace stand_in
 
 class ExerciseTest : public ConversationTest {
 protected:

@@ -29,13 +29,6 @@ using engine::Vector3;
 
 constexpr float kStep = 0.02f;
 
-// Stand-in under the real class name: the level's follow-up script, which
-// Hope's talks at the swamp hand over to.
-class L5TuiTerminateScene : public engine::Component {
-protected:
-    void OnEnable() override { SetEnabled(false); }
-};
-
 class GnatPickGameTest : public ExerciseTest {
 protected:
     void SetUp() override {
@@ -43,7 +36,7 @@ protected:
         engine().SetFrameTime(kStep);
         engine().scenes().active.name = "Level5_Swamp";
         AtLevel(5);
-        levels[4]->AddComponent<L5TuiTerminateScene>();
+        levels[4]->AddComponent<stand_in::L5TuiTerminateScene>();
         GameObject* camera = GameObject::Create("Main Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>();
