@@ -16,10 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/conversation/StatementBox.h"
 #include "content/scenes/level5/SwampBarrels.h"
-#include "engine/physics/CharacterController.h"
 #include "game/exercises/BarrelGame.h"
-#include "game/world/CameraMovement.h"
-#include "game/world/HopeTalk.h"
 #include "game/world/PlayerMovement.h"
 #include "game/exercises/PlayDialog.h"
 #include "game/world/ObjectMovement.h"
@@ -225,19 +222,8 @@ class SwampBarrelGameTest : public BarrelPlayTest {
 protected:
     void SetUp() override {
         BarrelPlayTest::SetUp();
-        engine().SetFrameTime(kStep);
-        engine().scenes().active.name = "Level5_Swamp";
-        AtLevel(5);
+        MakeSwampBarrels(*InLevelScene(5, "Level5_Swamp"));
         levels[4]->AddComponent<stand_in::L5TuiTerminateScene>();
-        GameObject* camera = GameObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->AddComponent<engine::Camera>();
-        camera->AddComponent<CameraMovement>();
-        GameObject* player = GameObject::Create("Boy");
-        player->AddComponent<engine::CharacterController>();
-        player->AddComponent<PlayerMovement>();
-        GameObject::Create("Hope")->AddComponent<HopeTalk>();
-        MakeSwampBarrels(*GameObject::Create("Level5"));
         game = GameObject::Find("BarrelGame")->GetComponent<BarrelGame>();
         Step();
     }

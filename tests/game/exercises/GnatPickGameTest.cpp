@@ -33,19 +33,8 @@ class GnatPickGameTest : public ExerciseTest {
 protected:
     void SetUp() override {
         ExerciseTest::SetUp();
-        engine().SetFrameTime(kStep);
-        engine().scenes().active.name = "Level5_Swamp";
-        AtLevel(5);
+        MakeSwampGnatQuestions(*InLevelScene(5, "Level5_Swamp"));
         levels[4]->AddComponent<stand_in::L5TuiTerminateScene>();
-        GameObject* camera = GameObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->AddComponent<engine::Camera>();
-        camera->AddComponent<CameraMovement>();
-        GameObject* player = GameObject::Create("Boy");
-        player->AddComponent<engine::CharacterController>();
-        player->AddComponent<PlayerMovement>();
-        hope = GameObject::Create("Hope")->AddComponent<HopeTalk>();
-        MakeSwampGnatQuestions(*GameObject::Create("Level5"));
         game = GameObject::Find("MiniGame2")->GetComponent<Level5MiniGame2>();
         Step();
     }
@@ -92,7 +81,6 @@ protected:
         return said;
     }
 
-    HopeTalk* hope = nullptr;
     Level5MiniGame2* game = nullptr;
 };
 
