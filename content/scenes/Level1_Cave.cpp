@@ -4,6 +4,7 @@
 // cave itself, its characters and its scripts join it as they are made.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/LevelCharacters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
@@ -21,6 +22,8 @@ void BuildCave() {
     volume->SetSize({4, 3, 2});
     volume->SetTrigger(true);
     trigger->AddComponent<levelSaveTrigger>();
+
+    level_characters::MakeLevelOneCharacters(*root);
 
     MakeLevelServices(true);
 

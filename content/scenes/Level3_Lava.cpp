@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/LevelCharacters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -12,7 +13,8 @@ namespace {
 using engine::GameObject;
 
 void Build() {
-    GameObject::Create("Level3");
+    GameObject* root = GameObject::Create("Level3");
+    level_characters::MakeLevelThreeCharacters(*root);
 
     MakeLevelServices(true);
 

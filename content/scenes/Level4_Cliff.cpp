@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/LevelCharacters.h"
 #include "content/scenes/level4/Steps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -14,6 +15,7 @@ using engine::GameObject;
 
 void Build() {
     GameObject* root = GameObject::Create("Level4");
+    level_characters::MakeLevelFourCharacters(*root);
 
     MakeLevelServices(true);
 

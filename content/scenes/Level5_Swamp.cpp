@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/LevelCharacters.h"
 #include "content/scenes/level5/SwampBarrels.h"
 #include "content/scenes/level5/SwampGnatQuestions.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@ using engine::GameObject;
 
 void Build() {
     GameObject* root = GameObject::Create("Level5");
+    level_characters::MakeLevelFiveCharacters(*root);
     MakeSwampBarrels(*root);
     MakeSwampGnatQuestions(*root);
 
