@@ -34,6 +34,10 @@ protected:
     void SetUp() override {
         ExerciseTest::SetUp();
         MakeSwampGnatQuestions(*InLevelScene(5, "Level5_Swamp"));
+        // The level's gem, which the game leads to.
+        GameObject* gem = GameObject::Create("Gem");
+        gem->transform()->SetPosition({40, 1, 76});
+        gem->AddComponent<GetGem>()->SetEnabled(false);
         levels[4]->AddComponent<stand_in::L5TuiTerminateScene>();
         game = GameObject::Find("MiniGame2")->GetComponent<Level5MiniGame2>();
         Step();
