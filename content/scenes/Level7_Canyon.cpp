@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level7/Level7Events.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -12,7 +13,8 @@ namespace {
 using engine::GameObject;
 
 void Build() {
-    GameObject::Create("Level7");
+    GameObject* root = GameObject::Create("Level7");
+    MakeLevel7Events(*root);
 
     MakeLevelServices(true);
 

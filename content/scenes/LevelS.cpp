@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level7/Level7Events.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/ParticleSystem.h"
@@ -42,6 +43,8 @@ void BuildHub() {
     MakeLevelServices(false);
 
     MakePlayerBodies({0, 0, 0});
+
+    MakeFinalCutscene(*root);
 }
 
 const bool s_registered = [] {
