@@ -2,6 +2,7 @@
 // that starts the game's state; the guide, the login screen and the rest of
 // the scene join it as they are made.
 
+#include "content/scenes/road/RunInterface.h"
 #include "content/ui/ConversationGui.h"
 #include "content/ui/PlayerScreens.h"
 #include "content/ui/StartupScreens.h"
@@ -18,6 +19,7 @@ const bool s_registered = [] {
         engine::GameObject* gui = MakeConversationGui();
         MakeStartupScreens(gui);
         MakePlayerScreens(gui);
+        MakeGuideSceneRoad(*gui);
         // Dresses the player's body in every scene of the run.
         engine::GameObject::Create("PlayerInfoLoad")->AddComponent<PlayerInfoLoadOnLevelLoad>();
     });

@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -12,11 +13,12 @@ namespace {
 using engine::GameObject;
 
 void Build() {
-    GameObject::Create("Level2");
+    GameObject* root = GameObject::Create("Level2");
 
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
+    MakeLevelRoad(*root, 2);
 }
 
 const bool s_registered = [] {

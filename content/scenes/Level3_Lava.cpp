@@ -4,6 +4,8 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/LevelCharacters.h"
+#include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -12,11 +14,13 @@ namespace {
 using engine::GameObject;
 
 void Build() {
-    GameObject::Create("Level3");
+    GameObject* root = GameObject::Create("Level3");
+    level_characters::MakeLevelThreeCharacters(*root);
 
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
+    MakeLevelRoad(*root, 3);
 }
 
 const bool s_registered = [] {

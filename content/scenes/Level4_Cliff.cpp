@@ -4,6 +4,9 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/LevelCharacters.h"
+#include "content/scenes/road/LevelRoad.h"
+#include "content/scenes/level4/Steps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -12,11 +15,14 @@ namespace {
 using engine::GameObject;
 
 void Build() {
-    GameObject::Create("Level4");
+    GameObject* root = GameObject::Create("Level4");
+    level_characters::MakeLevelFourCharacters(*root);
 
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
+    MakeLevelRoad(*root, 4);
+    MakeSteps(*root);
 }
 
 const bool s_registered = [] {

@@ -5,6 +5,7 @@
 
 #include "content/scenes/LevelBasics.h"
 #include "content/scenes/level7/Level7Events.h"
+#include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -14,11 +15,12 @@ using engine::GameObject;
 
 void Build() {
     GameObject* root = GameObject::Create("Level7");
-    MakeLevel7Events(*root);
 
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
+    MakeLevelRoad(*root, 7);
+    MakeLevel7Events(*root);
 }
 
 const bool s_registered = [] {

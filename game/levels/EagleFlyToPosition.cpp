@@ -21,9 +21,6 @@ ENGINE_REGISTER_COMPONENT(EagleFlyToPosition);
 
 namespace {
 
-// The eagle has landed, or has flown off, within this distance.
-constexpr float kArrivedWithin = 1.f;
-constexpr float kFlyDownRate = 0.8f;
 constexpr float kFlyAwayRate = 1.f;
 
 struct ResumeYaw {
@@ -37,19 +34,7 @@ constexpr ResumeYaw kResumeYaws[] = {
     {6, "GameMid3", 150}, {6, "GameMid4", 230}, {6, "GameMid5", 180}, {7, "", 270},
 };
 
-void SetCliffPointTalkable(bool talkable) {
-    if (Global::CurrentLevelNumber() != 4) return;
-    if (auto* point = engine::FindOnObject<engine::Component>("FakeCliffTuiFlyPos1",
-                                                              "CharacterInteraction"))
-        point->SetEnabled(talkable);
-}
-
 void TurnLike(engine::Transform& who, const engine::Transform& like) { who.SetRotation(like.rotation()); }
-
-void MoveToward(engine::Transform& mover, const engine::Vector3& target, float fraction) {
-    const engine::Vector3 from = mover.position();
-    mover.SetPosition(from + (target - from) * std::min(fraction, 1.f));
-}
 
 }  // namespace
 
@@ -66,7 +51,7 @@ void EagleFlyToPosition::Update() {
         doTheInitialisation();
     }
     if (m_bIsFlyingDown) {
-        SetCliffPointTalkable(false);
+        levels::SetCliffPointTalkable(false);
         EagleFlyDown();
     } else {
         EagleFlyAway();
@@ -78,9 +63,7 @@ void EagleFlyToPosition::doTheInitialisation() {
     m_bMidLevelResume = Global::loadedSavePoint.find("GameMid") != std::string::npos;
     if (!m_bMidLevelResume) {
         Global::SnapCameraBasedOnID(EagleFlyCamID);
-        if (engine::GameObject* seat = ridePos.Get())
-            player->transform()->SetPosition(seat->transform()->position());
-        TurnLike(*player->transform(), *transform());
+        levels::SeatOnEagle(*player, *transform(), ridePos.Get());
         if (auto* movement = player->GetComponent<PlayerMovement>())
             movement->SetMovement(false, "EagleFlyToPosition");
         levels::PlayOn(player, "ride");
@@ -105,30 +88,19 @@ void EagleFlyToPosition::EagleFlyDown() {
     engine::GameObject* down = DownPosition.Get();
     engine::GameObject* player = Global::GetPlayer();
     if (!down || !player) return;
-    MoveToward(*transform(), down->transform()->position(),
-               kFlyDownRate * engine::Time::deltaTime());
-    if (engine::GameObject* seat = ridePos.Get())
-        player->transform()->SetPosition(seat->transform()->position());
-    TurnLike(*player->transform(), *transform());
-    if (glm::distance(transform()->position(), down->transform()->position()) >= kArrivedWithin)
-        return;
+    if (!levels::FlyDownStep(*transform(), *player, *down, ridePos.Get())) return;
     m_bIsFlyingDown = false;
-    levels::PlayOn(player, "idle");
-    Global::CameraSnapBackToPlayer();
-    if (auto* camera = engine::FindOnObject<CameraMovementLink>("Main Camera", "CameraMovement"))
-        camera->SetCameraLookAt(false);
-    if (auto* movement = player->GetComponent<PlayerMovement>())
-        movement->SetMovement(true, "EagleFlyToPosition2");
-    SetCliffPointTalkable(true);
+    levels::LandPlayer(*player, "EagleFlyToPosition2");
+    levels::SetCliffPointTalkable(true);
 }
 
 void EagleFlyToPosition::EagleFlyAway() {
     engine::GameObject* away = FlyAwayPosition.Get();
     if (!away) return;
-    MoveToward(*transform(), away->transform()->position(),
+    levels::MoveToward(*transform(), away->transform()->position(),
                kFlyAwayRate * engine::Time::deltaTime());
     if (Global::CurrentLevelNumber() == 7 && !m_bMidLevelResume) TuiFlyDown();
-    if (glm::distance(transform()->position(), away->transform()->position()) >= kArrivedWithin)
+    if (glm::distance(transform()->position(), away->transform()->position()) >= levels::kArrivedWithin)
         return;
     // Parked where the ride back will start.
     if (auto* back = GetComponent<EagleBackToLevelS>()) {

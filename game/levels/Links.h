@@ -5,6 +5,8 @@
 // the matching base below; the handler finds it by object and class name and
 // sets the field through the base. A scene without it has nothing to set.
 
+#include "engine/core/Types.h"
+
 namespace engine {
 class GameObject;
 }
@@ -14,6 +16,8 @@ struct BarrelGameFields {
     virtual ~BarrelGameFields() = default;
     // The guard has spoken: the barrels may be played.
     bool m_bCanPlay = false;
+    // Hope has spoken: the barrel game begins.
+    bool m_bGameStart = false;
 };
 
 // Implemented by LevelSevenScript, the level 7 root script on "Level7".
@@ -56,4 +60,71 @@ public:
     virtual ~GetAroundTavikLink() = default;
     // GetAroundTavik.m_gGardianObject: the hub guardian.
     virtual engine::GameObject* GardianObject() const = 0;
+};
+
+// Implemented by IceCaveDoor, the level 2 ice-cave door on the object of
+// point "32003". Its fire flag m_bGotL2OpenDoorFire is IceCaveDoorFields of
+// the conversation's seams (game/conversation/Links.h), which it derives too.
+struct IceCaveDoorLevelFields {
+    virtual ~IceCaveDoorLevelFields() = default;
+    bool m_bDoorCanOpen = false;
+    bool m_birdStartFlying = false;
+    bool m_hopeTalkFinished = false;
+    bool m_bDoorOpenClicked = false;
+    // Lights the door up while the player can open it.
+    virtual void toggleDoorHighlight(bool on) = 0;
+};
+
+// Implemented by PushRockMiniGame, the level 3 rock game on "RockGame".
+class PushRockMiniGameCalls {
+public:
+    virtual ~PushRockMiniGameCalls() = default;
+    virtual void StartGame() = 0;
+};
+
+// Implemented by L4StepsMiniGame on "Steps minigame": the player has come
+// to the STEPS game.
+struct L4StepsMiniGameFields {
+    virtual ~L4StepsMiniGameFields() = default;
+    bool m_bInteracted = false;
+};
+
+// Implemented by Level5MiniGame2, the level 5 pick-a-gnat game on "MiniGame2".
+struct Level5MiniGame2Fields {
+    virtual ~Level5MiniGame2Fields() = default;
+    bool GameStart = false;
+};
+
+// Implemented by LevelSixScript, the level 6 root script on "Level6".
+class LevelSixScriptFlowLink {
+public:
+    virtual ~LevelSixScriptFlowLink() = default;
+    // LevelSixScript.DoneWithGuard := true: the temple guard lets the player by.
+    virtual void SetDoneWithGuard(bool done) = 0;
+    // Starts the door minigame of that index.
+    virtual void MiniGameEnable(int index) = 0;
+};
+
+// Implemented by Lv7CliffCutScene on "Level7".
+class Lv7CliffClimbLink {
+public:
+    virtual ~Lv7CliffClimbLink() = default;
+    // SceneStatus := PlayerClimbDown2, the climb starting at `start`.
+    virtual void ClimbDown2From(engine::Vector3 start) = 0;
+};
+
+// Implemented by L7WeatherChange, the level 7 storm on "WeatherChange".
+class L7WeatherChangeLink {
+public:
+    virtual ~L7WeatherChangeLink() = default;
+    // The storm clock runs on and the player is frozen.
+    virtual void UnPause() = 0;
+};
+
+// Implemented by Lv7KingOfGnats on "KingOfGnats".
+class Lv7KingOfGnatsLink {
+public:
+    virtual ~Lv7KingOfGnatsLink() = default;
+    // SetStatus(FireAtPlayer4).
+    virtual void FireAtPlayer4() = 0;
 };

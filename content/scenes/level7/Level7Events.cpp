@@ -29,7 +29,6 @@
 #include "game/levels/level7/Lv7CliffCutScene.h"
 #include "game/levels/level7/Lv7KingOfGnats.h"
 #include "game/levels/level7/Lv7KingOfGnatsFadeIn.h"
-#include "game/levels/GetGem.h"
 #include "game/world/CharacterInteraction.h"
 #include "game/world/FlyingTavik.h"
 #include "game/world/GnatsGoToPos.h"
@@ -164,10 +163,8 @@ void MakeKingOfGnats(GameObject& root) {
     glass->SetMaterial(material);
     fight->shield = shield;
 
-    GameObject* gem = Place("Gem7", {40, 1, 37}, root.transform());
-    AddDisabled<engine::MeshRenderer>(*gem);
-    AddDisabled<GetGem>(*gem);
-    fight->gem = gem;
+    // The level's gem, which the road brings; the King's hand-over places it.
+    fight->gem = GameObject::Find("Gem7");
 
     View(root, "37120", {40, 4, 28}, {40, 2, 40});
     Point(root, "37121", {38, 3, 33});

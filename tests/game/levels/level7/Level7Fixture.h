@@ -54,6 +54,8 @@ protected:
                 MakeFinalCutscene(*root);
             } else {
                 root->AddComponent<LevelSevenScript>();
+                // The level's gem, as the level road brings it.
+                engine::GameObject::Create("Gem7");
                 MakeLevel7Events(*root);
             }
             if (extra) extra();

@@ -1,0 +1,113 @@
+#include "content/scenes/level4/Steps.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Texture.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Types.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/exercises/L4StepsMiniGame.h"
+#include "game/exercises/L4Tavik.h"
+#include "game/levels/GetGem.h"
+#include "game/world/ObjectMovement.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// Everything stands on the clifftop ledge around the game's own point; the
+// gem can be clicked from two units to its left.
+constexpr Vector3 kGame{14, 0, 2};
+constexpr Vector3 kGem{14, 1, 6};
+// Head height over the ledge, one unit above the player's feet.
+constexpr Vector3 kTalkingPoint{12, 1, 4};
+constexpr Vector3 kTavikRest{13, 1.5f, 5};
+constexpr std::array<Vector3, 4> kTavikStart{{{18, 4, 9}, {18, 4, 10}, {18, 4, 11}, {18, 4, 12}}};
+constexpr std::array<Vector3, 4> kTavikWait{{{10, 0.8f, -1}, {11.5f, 0.8f, -1}, {13, 0.8f, -1}, {14.5f, 0.8f, -1}}};
+constexpr const char* kLetters[] = {"STexture", "TTexture", "ETexture", "PTexture", "LastSTexture"};
+
+GameObject* Place(const std::string& name, Vector3 at, engine::Transform* parent = nullptr) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->transform()->SetPosition(at);
+    return object;
+}
+
+std::shared_ptr<engine::Material> Stone(const std::string& name) {
+    return std::make_shared<engine::Material>(name);
+}
+
+engine::TexturePtr PointerHand() { return engine::Texture::Create("PointerHand", 32, 32); }
+engine::TexturePtr PointerArrow() { return engine::Texture::Create("PointerArrow", 32, 32); }
+
+GameObject* MakeGem() {
+    GameObject* gem = Place("Gem4", kGem);
+    gem->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+    gem->AddComponent<engine::MeshRenderer>()->SetMaterial(Stone("Gem4Glow"));
+    // Freed from the rock, it rises a little before it can be taken.
+    auto* rise = gem->AddComponent<ObjectMovement>();
+    rise->bPosition = true;
+    rise->m_vMovement = {0, 0.5f, 0};
+    rise->SetEnabled(false);
+    auto* take = gem->AddComponent<GetGem>();
+    take->MouseOverTexture = PointerHand();
+    take->MouseOriTexture = PointerArrow();
+    take->SetEnabled(false);
+    Place("Gem4Rock", kGem)->AddComponent<engine::MeshRenderer>()->SetMaterial(Stone("CliffRock"));
+    return gem;
+}
+
+// The Taviks carry their step in the left hand of the player's body.
+void AddHands() {
+    for (const char* body : {"Boy", "Girl"}) {
+        GameObject* owner = GameObject::Find(body);
+        if (!owner) continue;
+        const std::string hand = std::string(body == std::string("Boy") ? "boy" : "girl") + " L Hand";
+        if (!owner->transform()->Find(hand)) {
+            GameObject* left = GameObject::Create(hand, owner->transform());
+            left->transform()->SetLocalPosition({-0.35f, 1.f, 0.2f});
+        }
+    }
+}
+
+}  // namespace
+
+void MakeSteps(GameObject& root) {
+    engine::Transform* level = root.transform();
+    Place("_[id]34035_stepshope", {13, 2.5f, 3}, level);
+    Place("_[id]24003_stepsview", {11, 3, -3}, level);
+    Place("_[id]24003.Target", kGem, level);
+
+    // The letters stand in a row over the rock, unlit until their step;
+    // the Taviks hover at four of them.
+    float x = 12;
+    for (const char* name : kLetters) {
+        auto* letter = Place(name, {x, 3.5f, 7})->AddComponent<engine::MeshRenderer>();
+        letter->SetMaterial(Stone(std::string(name) + "Glow"));
+        letter->SetEnabled(false);
+        x += 1;
+    }
+
+    GameObject* object = Place("Steps minigame", kGame);
+    object->SetActive(false);
+    auto* game = object->AddComponent<L4StepsMiniGame>();
+    game->m_Gem = MakeGem();
+    for (std::size_t i = 0; i < kTavikStart.size(); ++i) {
+        GameObject* tavik = Place("Tavik" + std::to_string(i + 1), kTavikStart[i]);
+        tavik->AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
+        auto* step = tavik->AddComponent<L4Tavik>();
+        step->MouseOverTexture = PointerHand();
+        step->MouseOriTexture = PointerArrow();
+        game->m_Taviks.emplace_back(tavik);
+        game->m_TaviksWaitPos.emplace_back(Place("TavikWait" + std::to_string(i + 1), kTavikWait[i]));
+    }
+    game->m_PlayerMoveTo = Place("StepsTalkingPoint", kTalkingPoint);
+    game->m_TavikMoveTo = Place("StepsTavikRest", kTavikRest);
+    AddHands();
+    object->SetActive(true);
+}
