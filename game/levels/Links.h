@@ -5,7 +5,6 @@
 // the matching base below; the handler finds it by object and class name and
 // sets the field through the base. A scene without it has nothing to set.
 
-#include "engine/core/Statics.h"
 #include "engine/core/Types.h"
 
 namespace engine {
@@ -26,6 +25,9 @@ struct LevelSevenScriptFields {
     virtual ~LevelSevenScriptFields() = default;
     bool m_bCassFirstTalkFinished = false;
     bool m_bPickTavikStarted = false;
+    // Starts the countdown to the ask-for-help talk without winding it back;
+    // the catch game's zone calls it every physics step the player stands in it.
+    virtual void StartHelpTimer() = 0;
 };
 
 // Implemented by Lv7CliffCutScene, the level 7 cliff cutscene on "Level7".
@@ -36,7 +38,7 @@ public:
     virtual void MoveToRock() = 0;
 };
 
-// Implemented by Lv7CatchTavik, the level 7 catch game on "Level7": arms a
+// Implemented by Lv7CatchTavik, the level 7 catch game on "CatchTaviks": arms a
 // new round (not ended, 20 s on the clock, none caught, about to start).
 class Lv7CatchTavikLink {
 public:
@@ -144,11 +146,4 @@ struct Level5GnatsInteractionFields {
     bool Active = true;
     // The gnat explodes and then deactivates itself.
     virtual void SetInactive() = 0;
-};
-
-struct LevelHooks {
-    // Lv7CatchTavik.PrepareStart := true (a static shared by every catch
-    // game): a round of the level 7 catch game is requested. Provided by the
-    // catch game; unset does nothing.
-    static inline engine::StaticLink<void()> requestCatchTavikRound;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/levels/TerminateTalkScene.h"
+#include "game/levels/level7/Lv7CatchTavik.h"
 #include "game/state/Global.h"
 #include "game/state/SoundPlayer.h"
 #include "game/world/NPCMoveTo.h"
@@ -140,7 +141,7 @@ void LevelSevenScript::HandToCass() {
         if (runner && !runner->IsEnabled()) runner->SetEnabled(true);
         return;
     }
-    LevelHooks::requestCatchTavikRound();
+    Lv7CatchTavik::PrepareStart = true;
     m_bPickTavikStarted = true;
     if (!bForceMovementAfterHelpGame) return;
     levels::SetPlayerMovement(true, "LevelSevenScript3");

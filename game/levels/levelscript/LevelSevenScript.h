@@ -32,7 +32,7 @@ public:
     bool bForceMovementAfterHelpGame = true;
 
     // Runs the countdown on from where it stands.
-    void StartHelpTimer() { StartGetHelpTimer = true; }
+    void StartHelpTimer() override { StartGetHelpTimer = true; }
     void OpenFirstDoor() { m_bOpenFirstDoor = true; }
     void OpenSecondDoor();
     void StartAskForHelp();

@@ -25,6 +25,7 @@
 #include "game/levels/IceCaveDoor.h"
 #include "game/levels/LvSixDoor.h"
 #include "game/levels/TerminateTalkScene.h"
+#include "game/levels/level7/Lv7CatchTavik.h"
 #include "game/levels/levelscript/LevelFiveScript.h"
 #include "game/levels/levelscript/LevelFourScript.h"
 #include "game/levels/levelscript/LevelSevenScript.h"
@@ -374,8 +375,6 @@ TEST_F(LevelSevenTest, HelpTimerRunsOnWhenStartedAgainAndEndsInTheSelfTalk) {
 
 TEST_F(LevelSevenTest, AcceptedHelpBringsTheHelpersThenCassThenTheCatchGame) {
     Open();
-    int rounds = 0;
-    LevelHooks::requestCatchTavikRound = [&] { ++rounds; };
     Global::m_bPlayerAcceptHelp = true;
     script->StartHelpTimer();
     script->fTimeForTen = 0.f;
@@ -388,7 +387,7 @@ TEST_F(LevelSevenTest, AcceptedHelpBringsTheHelpersThenCassThenTheCatchGame) {
     Step();
     EXPECT_EQ(Global::CurrentInteractNPC(), "Cass");
     EXPECT_TRUE(Runner().IsEnabled());
-    EXPECT_EQ(rounds, 0);
+    EXPECT_FALSE(Lv7CatchTavik::PrepareStart);
 
     // Cass's first talk ends: the conversation-end handler tells the script.
     Runner().SetEnabled(false);
@@ -401,7 +400,7 @@ TEST_F(LevelSevenTest, AcceptedHelpBringsTheHelpersThenCassThenTheCatchGame) {
     Step();
     EXPECT_TRUE(script->m_bCassFirstTalkFinished);
     EXPECT_TRUE(script->m_bPickTavikStarted);
-    EXPECT_GE(rounds, 1);
+    EXPECT_TRUE(Lv7CatchTavik::PrepareStart) << "a round of the catch game is asked for";
     EXPECT_TRUE(PlayerFree());
     EXPECT_TRUE(script->bForceMovementAfterHelpGame) << "until the ladder rock moves";
 }
