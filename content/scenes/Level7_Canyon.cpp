@@ -6,6 +6,7 @@
 #include "content/scenes/LevelBasics.h"
 #include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/road/LevelRoad.h"
+#include "content/scenes/level7/CanyonBarrels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -15,6 +16,7 @@ using engine::GameObject;
 
 void Build() {
     GameObject* root = GameObject::Create("Level7");
+    MakeCanyonBarrels(*root);
 
     MakeLevelServices(true);
 
