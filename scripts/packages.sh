@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   libglm-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev
   libcpp-httplib-dev libssl-dev locales
+  libbenchmark-dev
 )
 
 missing=()

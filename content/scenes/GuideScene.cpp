@@ -2,6 +2,9 @@
 // that starts the game's state; the guide, the login screen and the rest of
 // the scene join it as they are made.
 
+#include "content/scenes/exercises/ExerciseInterface.h"
+#include "content/scenes/followups/GuideFollowUps.h"
+#include "content/scenes/road/RunInterface.h"
 #include "content/ui/ConversationGui.h"
 #include "content/ui/PlayerScreens.h"
 #include "content/ui/StartupScreens.h"
@@ -18,6 +21,9 @@ const bool s_registered = [] {
         engine::GameObject* gui = MakeConversationGui();
         MakeStartupScreens(gui);
         MakePlayerScreens(gui);
+        MakeGuideSceneRoad(*gui);
+        MakeExerciseInterface(*gui);
+        MakeFollowUpInterface(*gui);
         // Dresses the player's body in every scene of the run.
         engine::GameObject::Create("PlayerInfoLoad")->AddComponent<PlayerInfoLoadOnLevelLoad>();
     });

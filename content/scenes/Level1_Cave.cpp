@@ -4,6 +4,9 @@
 // cave itself, its characters and its scripts join it as they are made.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/followups/GuideFollowUps.h"
+#include "content/scenes/LevelCharacters.h"
+#include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
@@ -22,9 +25,13 @@ void BuildCave() {
     volume->SetTrigger(true);
     trigger->AddComponent<levelSaveTrigger>();
 
+    level_characters::MakeLevelOneCharacters(*root);
+
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
+    MakeLevelRoad(*root, 1);
+    MakeGuideFollowUps(*root, 1);
 }
 
 const bool s_registered = [] {

@@ -4,6 +4,10 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level3/PuzzleStations.h"
+#include "content/scenes/followups/GuideFollowUps.h"
+#include "content/scenes/LevelCharacters.h"
+#include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -12,11 +16,15 @@ namespace {
 using engine::GameObject;
 
 void Build() {
-    GameObject::Create("Level3");
+    GameObject* root = GameObject::Create("Level3");
+    level_characters::MakeLevelThreeCharacters(*root);
 
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
+    MakeLevelRoad(*root, 3);
+    level3::MakePuzzleStations(*root);
+    MakeGuideFollowUps(*root, 3);
 }
 
 const bool s_registered = [] {

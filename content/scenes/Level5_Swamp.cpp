@@ -4,6 +4,12 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level5/SwampGnats.h"
+#include "content/scenes/followups/GuideFollowUps.h"
+#include "content/scenes/LevelCharacters.h"
+#include "content/scenes/road/LevelRoad.h"
+#include "content/scenes/level5/SwampBarrels.h"
+#include "content/scenes/level5/SwampGnatQuestions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -12,11 +18,17 @@ namespace {
 using engine::GameObject;
 
 void Build() {
-    GameObject::Create("Level5");
+    GameObject* root = GameObject::Create("Level5");
+    level_characters::MakeLevelFiveCharacters(*root);
+    MakeSwampBarrels(*root);
+    MakeSwampGnatQuestions(*root);
 
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
+    MakeLevelRoad(*root, 5);
+    level5::MakeSwampGnats(*root);
+    MakeGuideFollowUps(*root, 5);
 }
 
 const bool s_registered = [] {

@@ -4,6 +4,11 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level6/BridgeDoors.h"
+#include "content/scenes/followups/GuideFollowUps.h"
+#include "content/scenes/LevelCharacters.h"
+#include "content/scenes/level6/BuildingGnats.h"
+#include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -12,11 +17,16 @@ namespace {
 using engine::GameObject;
 
 void Build() {
-    GameObject::Create("Level6");
+    GameObject* root = GameObject::Create("Level6");
+    level_characters::MakeLevelSixCharacters(*root);
+    MakeBuildingGnats(*root);
 
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
+    MakeLevelRoad(*root, 6);
+    level6::MakeBridgeDoors(*root);
+    MakeGuideFollowUps(*root, 6);
 }
 
 const bool s_registered = [] {

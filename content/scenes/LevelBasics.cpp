@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "content/scenes/AvatarModels.h"
+#include "content/scenes/PlayerRig.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "game/state/CheckContolActive.h"
 #include "game/state/RemoveDuplicateObjects.h"
@@ -12,15 +12,11 @@
 #include "game/state/savingIcon.h"
 
 void MakePlayerBodies(const engine::Vector3& at) {
-    for (const char* name : {"Boy", "Girl"}) {
-        engine::GameObject* body = engine::GameObject::Create(name);
-        body->transform()->SetPosition(at);
-        auto* controller = body->AddComponent<engine::CharacterController>();
-        controller->SetHeight(2.f);
-        controller->SetRadius(0.5f);
-        controller->SetCenter({0, 1, 0});
-        avatar_models::BuildBodyModel(*body, name == std::string("Boy") ? "boy" : "girl", true);
-    }
+    // The scenes have no terrain here: a wide flat ground carries the player.
+    engine::GameObject* ground = engine::GameObject::Create("Ground");
+    ground->transform()->SetPosition({at.x, at.y - 0.5f, at.z});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({400, 1, 400});
+    player_rig::BuildPlayer(at);
 }
 
 void MakeLevelServices(bool withTouchControls) {
@@ -28,6 +24,9 @@ void MakeLevelServices(bool withTouchControls) {
     services->AddComponent<levelSaveOnLoad>();
     services->AddComponent<RemoveDuplicateObjects>();
     services->AddComponent<savingIcon>();
-    if (withTouchControls) services->AddComponent<CheckContolActive>();
+    if (withTouchControls) {
+        player_rig::BuildTouchControls();
+        services->AddComponent<CheckContolActive>();
+    }
     engine::GameObject::Create("loadingIcon")->AddComponent<engine::MeshRenderer>();
 }

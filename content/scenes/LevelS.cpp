@@ -1,13 +1,14 @@
-// The hub island "LevelS". So far it holds what the run's state needs of it:
-// the level root, the hub's save on load, the portal's particles, the seven
-// gem beacons (each with its particles, its beam of light, the gem and its
-// lights, all dark until a level is won) and the player's bodies. The
-// guardian, the mentor, the eagle and the portal's scripts join it as they
-// are made.
+// The hub island "LevelS": the level root, the hub's save on load, the
+// portal's particles, the seven gem beacons (each with its particles, its
+// beam of light, the gem and its lights, all dark until a level is won), the
+// player's bodies, and the road through the hub (the guardian, the mentor,
+// the eagle, the beacons' stands and the portal, built in road/Hub.cpp).
 
 #include <string>
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level7/Level7Events.h"
+#include "content/scenes/road/Hub.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/ParticleSystem.h"
@@ -42,6 +43,9 @@ void BuildHub() {
     MakeLevelServices(false);
 
     MakePlayerBodies({0, 0, 0});
+    MakeHubRoad(*root);
+
+    MakeFinalCutscene(*root);
 }
 
 const bool s_registered = [] {

@@ -96,22 +96,6 @@ const bool s_registered = [] {
 
 }  // namespace
 
-void AddStaff(GameObject& body) {
-    if (auto* clips = body.GetComponent<engine::Animation>()) {
-        clips->AddClip({"aim idle", 1.f, engine::WrapMode::Loop});
-        clips->AddClip({"aim hit", 0.6f, engine::WrapMode::Once});
-        clips->AddClip({"aim shoot", 0.4f, engine::WrapMode::Once});
-    }
-    GameObject* staff = GameObject::Create("Staff", body.transform());
-    staff->transform()->SetLocalPosition({0.4f, 1.2f, 0.6f});
-    staff->AddComponent<PlayerEffect>()->ExplosionEffect = kExplosionTemplate;
-    GameObject* ball = GameObject::Create("Fireball", staff->transform());
-    ball->AddComponent<engine::MeshRenderer>()->SetMaterial(
-        std::make_shared<engine::Material>("Fireball"));
-    GameObject* fire = GameObject::Create("FireEffect", staff->transform());
-    fire->AddComponent<engine::ParticleSystem>();
-}
-
 void BuildGnatSwarm() {
     GameObject* swarm = Point(kSwarm, {13, 1.5f, -13});
     auto* movement = swarm->AddComponent<GnatsMovement>();

@@ -26,8 +26,6 @@ inline constexpr const char* kPuffTemplate = "Effects/TavikPuff";
 inline constexpr const char* kGnatsEndClips[] = {"AudioSounds/Voices/l4_gnats_end_1",
                                                  "AudioSounds/Voices/l4_gnats_end_2"};
 
-// The staff with its fireball, and the aiming clips, on a player body.
-void AddStaff(engine::GameObject& body);
 void BuildGnatSwarm();
 void BuildQuestionGnats();
 

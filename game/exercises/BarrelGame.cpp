@@ -6,17 +6,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenOverlays.h"
 #include "game/conversation/TalkScenes.h"
+#include "game/exercises/GnatExplosion.h"
 #include "game/exercises/PlayDialog.h"
 #include "game/state/Global.h"
-#include "game/state/SoundPlayer.h"
 #include "game/world/CameraMovement.h"
 #include "game/world/HopeTalk.h"
 #include "game/world/ObjectMovement.h"
@@ -30,7 +28,7 @@ namespace {
 constexpr float kFlightRate = 0.45f;
 
 engine::Vector3 PositionOf(const engine::Ref<engine::GameObject>& object) {
-    return object ? object->transform()->position() : engine::Vector3(0, 0, 0);
+    return exercises::PositionOf(object.Get());
 }
 
 // The level object whose name contains the fragment, at any depth below the root.
@@ -103,13 +101,7 @@ void BarrelGame::Update() {
     if (camera) camera->SetActive(true);
     world::SetPlayerMovement(false, "BarrelGame");
     Step();
-    if (engine::GameObject* effect = explosionEffect.Get()) {
-        auto* particles = effect->GetComponentInChildren<engine::ParticleSystem>(true);
-        if (particles && particles->time() >= 0.1f && !particles->IsAlive()) {
-            engine::Destroy(effect);
-            explosionEffect.Reset();
-        }
-    }
+    exercises::RemoveSpentBurst(explosionEffect);
 }
 
 bool BarrelGame::Fly(const engine::Vector3& from, const engine::Vector3& to) {
@@ -210,11 +202,7 @@ void BarrelGame::TurnIntoTavik() {
     if (auto* mesh = gnat->GetComponentInChildren<engine::SkinnedMeshRenderer>(true)) mesh->SetEnabled(false);
     if (tavik) tavik->transform()->SetPosition(at);
     CurrentObject = tavik;
-    SoundPlayer::PlaySound("sfx-pop", 1.f);
-    explosionEffect = engine::Resources::Instantiate("Gnat Explosion", at, engine::Quaternion(1, 0, 0, 0));
-    if (engine::GameObject* effect = explosionEffect.Get()) {
-        if (auto* particles = effect->GetComponentInChildren<engine::ParticleSystem>(true)) particles->Play();
-    }
+    explosionEffect = exercises::BurstGnat(at);
     Status = BarrelStatus::TavikFlyToPosition;
     start = at;
     for (const auto& platform : Platforms) {

@@ -44,7 +44,6 @@ public:
     engine::Vector3 start{0, 0, 0};
     float m_fTime = 0.f;
     engine::Ref<engine::GameObject> explosionEffect;
-    bool m_bGameStart = false;
     bool m_bTuiConversationStarts = false;
 
     void OnTriggerEnter(engine::Collider& other) override;

@@ -14,13 +14,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Texture.h"
+#include "game/levels/Links.h"
 #include "game/world/Links.h"
 
 namespace engine {
 class OverlayTexture;
 }
 
-class PushRockMiniGame : public engine::Component, public PushRockMiniGameLink {
+class PushRockMiniGame : public engine::Component,
+                         public PushRockMiniGameLink,
+                         public PushRockMiniGameCalls {
 public:
     // ---- set in the scene ----
     // In falling order; each with DropRock, a sphere collider and a "Text" child.
@@ -55,7 +58,7 @@ public:
     bool Moving = false;
     bool m_bStartMovebackToLava2 = false;
 
-    void StartGame() { PlayGame = true; }
+    void StartGame() override { PlayGame = true; }
     int NumOfRockPushed() const override { return m_iNumOfRockPushed; }
 
 protected:

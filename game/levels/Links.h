@@ -5,6 +5,8 @@
 // the matching base below; the handler finds it by object and class name and
 // sets the field through the base. A scene without it has nothing to set.
 
+#include "engine/core/Types.h"
+
 namespace engine {
 class GameObject;
 }
@@ -14,6 +16,8 @@ struct BarrelGameFields {
     virtual ~BarrelGameFields() = default;
     // The guard has spoken: the barrels may be played.
     bool m_bCanPlay = false;
+    // Hope has spoken: the barrel game begins.
+    bool m_bGameStart = false;
 };
 
 // Implemented by LevelSevenScript, the level 7 root script on "Level7".
@@ -21,6 +25,9 @@ struct LevelSevenScriptFields {
     virtual ~LevelSevenScriptFields() = default;
     bool m_bCassFirstTalkFinished = false;
     bool m_bPickTavikStarted = false;
+    // Starts the countdown to the ask-for-help talk without winding it back;
+    // the catch game's zone calls it every physics step the player stands in it.
+    virtual void StartHelpTimer() = 0;
 };
 
 // Implemented by Lv7CliffCutScene, the level 7 cliff cutscene on "Level7".
@@ -31,7 +38,7 @@ public:
     virtual void MoveToRock() = 0;
 };
 
-// Implemented by Lv7CatchTavik, the level 7 catch game on "Level7": arms a
+// Implemented by Lv7CatchTavik, the level 7 catch game on "CatchTaviks": arms a
 // new round (not ended, 20 s on the clock, none caught, about to start).
 class Lv7CatchTavikLink {
 public:
@@ -53,4 +60,90 @@ public:
     virtual ~GetAroundTavikLink() = default;
     // GetAroundTavik.m_gGardianObject: the hub guardian.
     virtual engine::GameObject* GardianObject() const = 0;
+};
+
+// Implemented by IceCaveDoor, the level 2 ice-cave door on the object of
+// point "32003". Its fire flag m_bGotL2OpenDoorFire is IceCaveDoorFields of
+// the conversation's seams (game/conversation/Links.h), which it derives too.
+struct IceCaveDoorLevelFields {
+    virtual ~IceCaveDoorLevelFields() = default;
+    bool m_bDoorCanOpen = false;
+    bool m_birdStartFlying = false;
+    bool m_hopeTalkFinished = false;
+    bool m_bDoorOpenClicked = false;
+    // Lights the door up while the player can open it.
+    virtual void toggleDoorHighlight(bool on) = 0;
+};
+
+// Implemented by PushRockMiniGame, the level 3 rock game on "RockGame".
+class PushRockMiniGameCalls {
+public:
+    virtual ~PushRockMiniGameCalls() = default;
+    virtual void StartGame() = 0;
+};
+
+// Implemented by L4StepsMiniGame on "Steps minigame": the player has come
+// to the STEPS game.
+struct L4StepsMiniGameFields {
+    virtual ~L4StepsMiniGameFields() = default;
+    bool m_bInteracted = false;
+};
+
+// Implemented by Level5MiniGame2, the level 5 pick-a-gnat game on "MiniGame2".
+struct Level5MiniGame2Fields {
+    virtual ~Level5MiniGame2Fields() = default;
+    bool GameStart = false;
+};
+
+// Implemented by LevelSixScript, the level 6 root script on "Level6".
+class LevelSixScriptFlowLink {
+public:
+    virtual ~LevelSixScriptFlowLink() = default;
+    // LevelSixScript.DoneWithGuard := true: the temple guard lets the player by.
+    virtual void SetDoneWithGuard(bool done) = 0;
+    // Starts the door minigame of that index.
+    virtual void MiniGameEnable(int index) = 0;
+};
+
+// Implemented by Lv7CliffCutScene on "Level7".
+class Lv7CliffClimbLink {
+public:
+    virtual ~Lv7CliffClimbLink() = default;
+    // SceneStatus := PlayerClimbDown2, the climb starting at `start`.
+    virtual void ClimbDown2From(engine::Vector3 start) = 0;
+};
+
+// Implemented by L7WeatherChange, the level 7 storm on "WeatherChange".
+class L7WeatherChangeLink {
+public:
+    virtual ~L7WeatherChangeLink() = default;
+    // The storm clock runs on and the player is frozen.
+    virtual void UnPause() = 0;
+};
+
+// Implemented by Lv7KingOfGnats on "KingOfGnats".
+class Lv7KingOfGnatsLink {
+public:
+    virtual ~Lv7KingOfGnatsLink() = default;
+    // SetStatus(FireAtPlayer4).
+    virtual void FireAtPlayer4() = 0;
+};
+
+// Implemented by the door and station puzzles (JigSawPuzzle, ThreeWordGame,
+// JigSawPuzzleWord, WordSearchPuzzle): the solved test its runner polls.
+// ThreeWordGame's test also closes the puzzle when it comes true.
+class PuzzleSolvedLink {
+public:
+    virtual ~PuzzleSolvedLink() = default;
+    virtual bool PuzzleSolved() = 0;
+};
+
+// Implemented by Level5GnatsInteraction, the circling of each gnat of the
+// level 5 gnat game.
+struct Level5GnatsInteractionFields {
+    virtual ~Level5GnatsInteractionFields() = default;
+    // Circling; a hit clears it.
+    bool Active = true;
+    // The gnat explodes and then deactivates itself.
+    virtual void SetInactive() = 0;
 };

@@ -1,5 +1,7 @@
 #include "game/levels/SceneFlash.h"
 
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -33,8 +35,18 @@ engine::StepSequence LoadBehindFlash(std::string scene, engine::Ref<engine::Game
         countdown -= engine::Time::deltaTime();
     }
     auto load = engine::SceneManager::LoadSceneAsync(scene);
-    if (load) co_await engine::WaitUntilDone(load);
-    if (engine::GameObject* flash = whiteout.Get()) engine::Destroy(flash);
+    if (!load) co_return;
+    // The flash lives on the kept dialogue canvas, but this sequence may end
+    // with its component's scene (the hub's portal does): the flash goes as
+    // soon as the new scene is in, whoever started it.
+    auto listener = std::make_shared<int>(0);
+    *listener = engine::SceneManager::sceneLoaded().Subscribe(
+        [whiteout, scene, listener](engine::Scene loaded, engine::LoadSceneMode) {
+            if (loaded.name != scene) return;
+            if (engine::GameObject* flash = whiteout.Get()) engine::Destroy(flash);
+            engine::SceneManager::sceneLoaded().Unsubscribe(*listener);
+        });
+    co_await engine::WaitUntilDone(load);
 }
 
 }  // namespace scene_flash

@@ -20,7 +20,7 @@ engine::GameObject* OpenWhiteout(Whiteout::FadeFinishDelegate whenWhite);
 void FadeBack(engine::GameObject* whiteout);
 
 // Half a second, then the scene in the background; the flash is destroyed
-// once the scene has loaded.
+// once the scene has loaded, even when the load ends the sequence's scene.
 engine::StepSequence LoadBehindFlash(std::string scene, engine::Ref<engine::GameObject> whiteout);
 
 }  // namespace scene_flash

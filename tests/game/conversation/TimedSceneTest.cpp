@@ -8,12 +8,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
+#include "game/levels/TerminateCassFiremanScene.h"
 #include "game/state/Links.h"
 #include "tests/game/state/SceneFixture.h"
 
 namespace {
 
-using stand_in::TerminateCassFiremanScene;
 using stand_in::TerminateTalkScene;
 
 class CharacterInteraction : public engine::Component {};
@@ -27,6 +27,7 @@ std::string Timed(const char* name, const char* speaker, const char* next) {
 class TimedSceneTest : public ConversationTest {
 protected:
     void SetUp() override {
+        KeepTalkFilesOut();
         ConversationTest::SetUp();
         engine().SetFrameTime(0.05f);
         Load("<t>" + Timed("AutoTravellerScene4", "Traveller", "TextAutoTravellerScene4_1") +
@@ -99,8 +100,12 @@ TEST_F(TimedSceneTest, TravellersFirstPassMakesThePlayerBreathe) {
 }
 
 TEST_F(TimedSceneTest, CassAndTheFirePersonTakeTurns) {
+    // The fire sequence's handler, asleep: only the runner's flag is under test.
     auto* handlerObject = engine::GameObject::Create("L2GUI", gui->transform());
+    handlerObject->SetActive(false);
     auto* handler = handlerObject->AddComponent<TerminateCassFiremanScene>();
+    handler->SetEnabled(false);
+    handlerObject->SetActive(true);
     auto* cassApproach = engine::GameObject::Create("Cass")->AddComponent<CharacterInteraction>();
     Begin(2, "Cass", "AutoL2CassScene2");
     Step();

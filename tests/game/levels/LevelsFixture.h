@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputDriver.h"
 #include "game/world/HopeTalk.h"
 #include "tests/game/conversation/ConversationFixture.h"
 #include "tests/game/state/SceneFixture.h"
@@ -54,8 +55,10 @@ protected:
                "<object name=\"NextSceneName\">" + next + "</object>" + extra + "</scene>";
     }
 
-    // The player presses Next on the current scene.
+    // The player presses Next on the current scene (the key, for a scene
+    // whose "Global" reads the keys each frame).
     void PressNext() {
+        engine::InputDriver::TapKey(engine::KeyCode::RightArrow);
         Global::arrowKey = "right";
         Step();
     }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "game/levels/TerminateCassFiremanScene.h"
 #include "game/state/Global.h"
 #include "game/state/Links.h"
 #include "support/EngineFixture.h"
@@ -14,7 +15,6 @@ namespace {
 
 using stand_in::CameraMovement;
 using stand_in::PlayerMovement;
-using stand_in::TerminateCassFiremanScene;
 
 class GetGem : public engine::Component {};
 
@@ -36,8 +36,12 @@ protected:
             movement = Character("Boy", {0, 0, 0}, "take")->AddComponent<PlayerMovement>();
             Character("Cass", {3, 0, 0}, "take");
             camera = engine::GameObject::Create("Main Camera")->AddComponent<CameraMovement>();
-            fireScene =
-                engine::GameObject::Create("L2GUI")->AddComponent<TerminateCassFiremanScene>();
+            // The fire sequence's handler, asleep: only the hand-over's flag is under test.
+            engine::GameObject* levelGui = engine::GameObject::Create("L2GUI");
+            levelGui->SetActive(false);
+            fireScene = levelGui->AddComponent<TerminateCassFiremanScene>();
+            fireScene->SetEnabled(false);
+            levelGui->SetActive(true);
             engine::GameObject::Create("Ember")
                 ->AddComponent<engine::ParticleSystem>()
                 ->emission()

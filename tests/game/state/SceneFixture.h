@@ -112,13 +112,4 @@ protected:
     void OnEnable() override { ++enables; }
 };
 
-// The level 2 fire-person walk on "L2GUI".
-class TerminateCassFiremanScene : public engine::Component, public FirePersonSceneLink {
-public:
-    void SetFirePersonConversationFinished(bool finished) override {
-        m_firePersonConversationFinished = finished;
-    }
-    bool m_firePersonConversationFinished = false;
-};
-
 }  // namespace stand_in

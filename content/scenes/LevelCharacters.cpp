@@ -1,0 +1,85 @@
+#include "content/scenes/LevelCharacters.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/world/CharacterInteraction.h"
+#include "game/world/CharacterWalkAway.h"
+
+namespace level_characters {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+void Marker(GameObject& root, const std::string& id, const std::string& what, const Vector3& at) {
+    GameObject* marker = GameObject::Create("_[id]" + id + "_" + what, root.transform());
+    marker->transform()->SetPosition(at);
+}
+
+const bool s_registered = [] {
+    using engine::WrapMode;
+    engine::AnimationLibrary::RegisterModel(
+        "Character", {{"idle", 2.f, WrapMode::Loop},
+                      {"talk", 2.f, WrapMode::Loop},
+                      {"walk", 1.f, WrapMode::Loop},
+                      {"wave", 1.5f, WrapMode::Once},
+                      {"give", 1.5f, WrapMode::Once},
+                      {"take", 1.2f, WrapMode::Once}});
+    return true;
+}();
+
+}  // namespace
+
+GameObject* Character(std::string name, const Vector3& at, float radius, bool automatic) {
+    GameObject* character = GameObject::Create(std::move(name));
+    character->transform()->SetPosition(at);
+    character->AddComponent<engine::Animation>()->SetModel("Character");
+    auto* approach = character->AddComponent<CharacterInteraction>();
+    approach->InteractionRadius = radius;
+    approach->IsAutomatic = automatic;
+    return character;
+}
+
+GameObject* Walker(std::string name, const Vector3& at, float radius) {
+    GameObject* character = Character(std::move(name), at, radius);
+    character->AddComponent<CharacterWalkAway>();
+    return character;
+}
+
+// The cave: the ranger near the start and the traveller resting further in.
+void MakeLevelOneCharacters(GameObject&) {
+    Character("1npc", {4, 0, 8});
+    Character("Traveller", {-6, 0, 20});
+}
+
+// The lava fields: the keeper by the path, the rock giver and Cass, who goes
+// on ahead after her talk.
+void MakeLevelThreeCharacters(GameObject& root) {
+    Character("npclava", {5, 0, 6});
+    Character("npclava2", {-8, 0, 18});
+    Walker("Cass", {2, 0, 26});
+    Marker(root, "24334", "cassahead", {2, 0, 40});
+}
+
+// The cliff: Darro at the foot, Cass at the foot and again at the top.
+void MakeLevelFourCharacters(GameObject& root) {
+    Walker("Darro", {6, 0, 10});
+    Marker(root, "34014", "darroaway", {14, 0, 18});
+    Walker("Cass", {-4, 0, 12});
+    Character("Cass_Top", {-4, 12, 40});
+    Marker(root, "24334", "cassahead", {-4, 0, 24});
+}
+
+// The swamp: the guard who lets the player at the barrels.
+void MakeLevelFiveCharacters(GameObject&) { Character("Swampguy", {3, 0, 10}); }
+
+// The bridge land: Cass, who goes on ahead after her talk.
+void MakeLevelSixCharacters(GameObject& root) {
+    Walker("Cass", {-3, 0, 8});
+    Marker(root, "24334", "cassahead", {-3, 0, 22});
+}
+
+}  // namespace level_characters
