@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +20,7 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 2);
+    MakeGuideFollowUps(*root, 2);
 }
 
 const bool s_registered = [] {

@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 3);
+    MakeGuideFollowUps(*root, 3);
 }
 
 const bool s_registered = [] {

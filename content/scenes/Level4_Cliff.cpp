@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "content/scenes/level4/Steps.h"
@@ -22,6 +23,7 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 4);
+    MakeGuideFollowUps(*root, 4);
     MakeSteps(*root);
 }
 

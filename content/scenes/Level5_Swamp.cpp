@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "content/scenes/level5/SwampBarrels.h"
@@ -25,6 +26,7 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 5);
+    MakeGuideFollowUps(*root, 5);
 }
 
 const bool s_registered = [] {
