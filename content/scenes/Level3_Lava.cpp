@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level3/PuzzleStations.h"
 #include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
 #include "content/scenes/road/LevelRoad.h"
@@ -22,6 +23,7 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 3);
+    level3::MakePuzzleStations(*root);
     MakeGuideFollowUps(*root, 3);
 }
 

@@ -10,6 +10,7 @@
 #include "content/scenes/level4/Steps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/levels/levelscript/LevelFourScript.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ using engine::GameObject;
 void Build() {
     GameObject* root = GameObject::Create("Level4");
     level_characters::MakeLevelFourCharacters(*root);
+    root->AddComponent<LevelFourScript>();
 
     MakeLevelServices(true);
 

@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level5/SwampGnats.h"
 #include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
 #include "content/scenes/road/LevelRoad.h"
@@ -26,6 +27,7 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 5);
+    level5::MakeSwampGnats(*root);
     MakeGuideFollowUps(*root, 5);
 }
 

@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level6/BridgeDoors.h"
 #include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
 #include "content/scenes/level6/BuildingGnats.h"
@@ -24,6 +25,7 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 6);
+    level6::MakeBridgeDoors(*root);
     MakeGuideFollowUps(*root, 6);
 }
 

@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level7/CanyonDoors.h"
 #include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/level7/Level7Events.h"
 #include "content/scenes/road/LevelRoad.h"
@@ -23,6 +24,7 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 7);
+    level7::MakeCanyonDoors(*root);
     MakeGuideFollowUps(*root, 7);
     MakeLevel7Events(*root);
 }
