@@ -4,6 +4,7 @@
 // player's bodies.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
 #include "content/scenes/level1/Chest.h"
 #include "content/scenes/road/LevelRoad.h"
@@ -32,6 +33,7 @@ void BuildCave() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 1);
+    MakeGuideFollowUps(*root, 1);
 }
 
 const bool s_registered = [] {
