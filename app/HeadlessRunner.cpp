@@ -2,7 +2,7 @@
 // and runs frames until a frame or time bound, printing the log.
 //
 //   headless_runner [--frames N] [--seconds S] [--frame-time S] [--data DIR] [--scene NAME]
-//                   [--fast [--start-time YYYY-MM-DDTHH:MM:SS]]
+//                   [--fast [--start-time YYYY-MM-DDTHH:MM:SS]] [--development-build]
 //
 // Frames are paced to the frame time on the wall clock, as on a device, so
 // work that finishes on worker threads (requests, the remote configuration)
@@ -10,6 +10,8 @@
 // frame waits for the requests and service tasks under way, and the calendar
 // clock follows game time (from --start-time, in UTC, or from the moment the
 // run starts), so that a run gives the same log whatever the machine's load.
+// The game runs as a release build; --development-build turns on what only
+// testers get (such as the R key that counts a matching screen as done).
 
 #include <chrono>
 #include <cstdio>
@@ -32,7 +34,8 @@ namespace {
 
 void Usage() {
     std::cerr << "usage: headless_runner [--frames N] [--seconds S] [--frame-time S] "
-                 "[--data DIR] [--scene NAME] [--fast [--start-time YYYY-MM-DDTHH:MM:SS]]\n";
+                 "[--data DIR] [--scene NAME] [--fast [--start-time YYYY-MM-DDTHH:MM:SS]] "
+                 "[--development-build]\n";
 }
 
 std::optional<engine::WallTimePoint> ParseUtc(const char* text) {
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
     long frames = 600;
     double seconds = -1;
     engine::EngineConfig config;
+    config.developmentBuild = false;
     config.dataFolder = std::filesystem::path(std::getenv("HOME") ? std::getenv("HOME") : ".") /
                         ".local/share/adventure-game";
     std::string scene;
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
         else if (arg == "--data" && (value = next())) config.dataFolder = value;
         else if (arg == "--scene" && (value = next())) scene = value;
         else if (arg == "--fast") fast = true;
+        else if (arg == "--development-build") config.developmentBuild = true;
         else if (arg == "--start-time" && (value = next()) && (startTime = ParseUtc(value))) {}
         else {
             Usage();

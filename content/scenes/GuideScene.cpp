@@ -2,6 +2,7 @@
 // that starts the game's state; the guide, the login screen and the rest of
 // the scene join it as they are made.
 
+#include "content/scenes/exercises/ExerciseInterface.h"
 #include "content/scenes/road/RunInterface.h"
 #include "content/ui/ConversationGui.h"
 #include "content/ui/PlayerScreens.h"
@@ -20,6 +21,7 @@ const bool s_registered = [] {
         MakeStartupScreens(gui);
         MakePlayerScreens(gui);
         MakeGuideSceneRoad(*gui);
+        MakeExerciseInterface(*gui);
         // Dresses the player's body in every scene of the run.
         engine::GameObject::Create("PlayerInfoLoad")->AddComponent<PlayerInfoLoadOnLevelLoad>();
     });

@@ -33,7 +33,6 @@ constexpr std::array<const char*, 7> kSkillNames{"SORT IT", "SPOT IT", "SWAP IT"
                                                  "DO IT",   "RELAX",   "HOPE"};
 // Four phrases at most are dragged onto the shield at a time.
 constexpr int kWordSlots = 4;
-constexpr const char* kHopePiece = "_[id]2007_[bx]1_[by]10_[bz]10_[mini]2_[pick]_";
 
 void BuildShieldScreen(engine::GameObject& root) {
     RectTransform* rect = RectTransform::Of(&root);
@@ -86,7 +85,7 @@ void AddPiece(engine::GameObject& shield, const char* name, int i) {
 
 void BuildShield(engine::GameObject& root, bool withHope) {
     for (int i = 0; i < kShieldSkills; ++i) AddPiece(root, kShieldPieceNames[i], i);
-    if (withHope) AddPiece(root, kHopePiece, 6);
+    if (withHope) AddPiece(root, kHopePieceName, 6);
 }
 
 const bool s_registered = [] {

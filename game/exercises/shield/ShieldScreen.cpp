@@ -1,5 +1,7 @@
 #include "game/exercises/shield/ShieldScreen.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lookup.h"
@@ -53,11 +55,39 @@ ShieldMenu* ShieldCopy::MenuOf(engine::GameObject* screen) {
     return screen && !screen->IsDestroyRequested() ? screen->GetComponent<ShieldMenu>() : nullptr;
 }
 
-namespace {
-
 std::vector<std::string> SixPieces() {
     return {kShieldPieceNames.begin(), kShieldPieceNames.end()};
 }
+
+ShieldComponent::ShieldComponent(std::vector<std::string> pieces, bool flagsOn,
+                                 std::string shieldTemplate)
+    : m_shieldPrf(std::move(shieldTemplate)),
+      childObjectNames(std::move(pieces)),
+      displayName(childObjectNames.size(), flagsOn) {}
+
+ShieldMenu* ShieldComponent::Menu() const { return ShieldCopy::MenuOf(menu.Get()); }
+
+bool ShieldComponent::HoldsScreen() const {
+    return menu && !menu->IsDestroyRequested();
+}
+
+void ShieldComponent::ColourPieces() {
+    ShieldCopy::Colour(m_shieldObjectClone.Get(), childObjectNames, displayName, colourTexture,
+                       greyScaleTexture);
+}
+
+void ShieldComponent::PutShieldUp(engine::Vector3 position) {
+    m_vShieldPosition = position;
+    m_shieldObjectClone = ShieldCopy::Place(m_shieldPrf, m_vShieldPosition);
+    ShieldCopy::ShowBackground(true);
+}
+
+void ShieldComponent::TakeShieldDown() {
+    if (m_shieldObjectClone) engine::Destroy(m_shieldObjectClone.Get());
+    ShieldCopy::ShowBackground(false);
+}
+
+namespace {
 
 std::vector<bool> FlagsOf(const SkillFlags& flags) {
     return std::vector<bool>(flags.begin(), flags.end());
@@ -65,18 +95,7 @@ std::vector<bool> FlagsOf(const SkillFlags& flags) {
 
 }  // namespace
 
-ShieldScreen::ShieldScreen(const ShieldRow& row) : childObjectNames(SixPieces()), m_row(row) {}
-
-ShieldMenu* ShieldScreen::Menu() const { return ShieldCopy::MenuOf(menu.Get()); }
-
-bool ShieldScreen::HoldsScreen() const {
-    return menu && !menu->IsDestroyRequested();
-}
-
-void ShieldScreen::ColourPieces() {
-    ShieldCopy::Colour(m_shieldObjectClone.Get(), childObjectNames, displayName, colourTexture,
-                       greyScaleTexture);
-}
+ShieldScreen::ShieldScreen(const ShieldRow& row) : ShieldComponent(SixPieces(), true), m_row(row) {}
 
 void ShieldScreen::OnEnable() {
     bool opened = false;
@@ -85,9 +104,7 @@ void ShieldScreen::OnEnable() {
         menu = canvas ? canvas->ShowPrefab("ShieldAgainstDepression") : nullptr;
         opened = true;
     }
-    m_vShieldPosition = m_row.placement;
-    m_shieldObjectClone = ShieldCopy::Place(m_shieldPrf, m_vShieldPosition);
-    ShieldCopy::ShowBackground(true);
+    PutShieldUp(m_row.placement);
     if (m_row.clearsLevelStartedWhenEnabled) Global::levelStarted = false;
 
     bool matched = false;
@@ -145,8 +162,7 @@ void ShieldScreen::TakeNext() {
     }
     if (!next) return;
 
-    if (m_shieldObjectClone) engine::Destroy(m_shieldObjectClone.Get());
-    ShieldCopy::ShowBackground(false);
+    TakeShieldDown();
     if (m_row.clearsLevelStartedOnNextAfterHub && Global::LevelSVisited) {
         Global::levelStarted = false;
     }

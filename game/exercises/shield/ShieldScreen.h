@@ -28,6 +28,8 @@ class Transform;
 inline constexpr int kShieldSkills = 6;
 enum ShieldSkill { SortIt, SpotIt, SwapIt, SolveIt, DoIt, Relax };
 extern const std::array<const char*, kShieldSkills> kShieldPieceNames;
+// The piece of the seventh skill, HOPE, on the level 7 shield.
+inline constexpr const char* kHopePieceName = "_[id]2007_[bx]1_[by]10_[bz]10_[mini]2_[pick]_";
 
 using SkillFlags = std::array<bool, kShieldSkills>;
 inline constexpr SkillFlags kAllSkills{true, true, true, true, true, true};
@@ -92,20 +94,41 @@ struct ShieldRow {
     bool clearsLevelStartedOnNextAfterHub = false;
 };
 
-class ShieldScreen : public engine::Component {
+// What every component over a copy of the 3D shield holds: the copy, its
+// pieces by skill and the flags that light them, and the screen above it.
+class ShieldComponent : public engine::Component {
 public:
     // The 3D shield (scene value: a template path) and where its copy goes.
-    std::string m_shieldPrf = "Shields/ShieldAgainstDepression";
+    std::string m_shieldPrf;
     engine::Vector3 m_vShieldPosition{};
     engine::Ref<engine::GameObject> m_shieldObjectClone;
     const std::vector<std::string> childObjectNames;
-    // Per skill, shown or lit; kept from one enabling to the next.
-    std::vector<bool> displayName = std::vector<bool>(kShieldSkills, true);
+    // Per skill, shown, placed or picked, by member; kept from one enabling
+    // to the next.
+    std::vector<bool> displayName;
     engine::TexturePtr colourTexture;
     engine::TexturePtr greyScaleTexture;
     // The open screen.
     engine::Ref<engine::GameObject> menu;
 
+protected:
+    ShieldComponent(std::vector<std::string> pieces, bool flagsOn,
+                    std::string shieldTemplate = "Shields/ShieldAgainstDepression");
+
+    ShieldMenu* Menu() const;
+    bool HoldsScreen() const;
+    // Every piece that has a flag, lit or grey by it.
+    void ColourPieces();
+    // Places the copy at `position` in world coordinates and shows the backdrop.
+    void PutShieldUp(engine::Vector3 position);
+    // Destroys the copy and takes the backdrop down.
+    void TakeShieldDown();
+};
+
+// The six skill pieces, in skill order.
+std::vector<std::string> SixPieces();
+
+class ShieldScreen : public ShieldComponent {
 protected:
     explicit ShieldScreen(const ShieldRow& row);
 
@@ -113,10 +136,6 @@ protected:
     void Update() override;
     void OnGUI() override;
     void OnDisable() override;
-
-    ShieldMenu* Menu() const;
-    bool HoldsScreen() const;
-    void ColourPieces();
 
 private:
     void Refresh();

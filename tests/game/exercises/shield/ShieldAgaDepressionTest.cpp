@@ -19,7 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/exercises/shield/ShieldAgaDepression.h"
 #include "game/exercises/shield/ShieldMenu.h"
-#include "tests/game/exercises/ExerciseFixture.h"
+#include "tests/game/exercises/shield/ShieldFixture.h"
 
 namespace {
 
@@ -61,15 +61,8 @@ const ShieldCase kCases[] = {
     {"L7ShieldAgaDepression", 7, "L7GuideScene12", kAll, {}, "L7GuideScene13"},
 };
 
-class ShieldTest : public ExerciseTest {
+class ShieldTest : public ShieldFixture {
 protected:
-    void SetUp() override {
-        ExerciseTest::SetUp();
-        engine::GameObject::Create("CharacterCustomiseBackground")
-            ->AddComponent<engine::OverlayTexture>()
-            ->SetEnabled(false);
-    }
-
     // The guide's scene `previous`, whose Next hands off to `member`.
     void HandOff(int level, const std::string& previous, const std::string& member) {
         AtLevel(level);
@@ -118,13 +111,6 @@ protected:
         }
         return painted ? flags : Flags{};
     }
-    static bool Overlay(const char* object) {
-        auto* overlay = engine::GameObject::Find(object)->GetComponent<engine::OverlayTexture>();
-        return overlay->IsEnabled();
-    }
-
-    engine::TexturePtr lit = engine::Texture::Create("colour", 4, 4);
-    engine::TexturePtr grey = engine::Texture::Create("grey", 4, 4);
     engine::GameObject* screen = nullptr;
     ShieldMenu* menu = nullptr;
 };

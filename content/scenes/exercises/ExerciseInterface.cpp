@@ -1,0 +1,88 @@
+#include "content/scenes/exercises/ExerciseInterface.h"
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Texture.h"
+#include "engine/core/Transform.h"
+#include "engine/gui/GuiSkin.h"
+#include "game/exercises/shield/DragDropShield.h"
+#include "game/exercises/shield/L7ShieldAgaDepression2.h"
+#include "game/exercises/shield/ShieldScreen.h"
+#include "game/exercises/skillscreens/SkillScreens.h"
+
+namespace {
+
+using engine::GameObject;
+
+struct LevelMembers {
+    int level;
+    std::initializer_list<const char*> members;
+};
+
+// By level, what the conversations (and the bag) switch on there.
+const std::array<LevelMembers, 7> kMembers{{
+    {1, {"ShieldAgaDepression", "DragDropShield"}},
+    {2, {"L2ShieldAgaDepression", "FeelingDownScreen", "L2RelaxYourMuscles"}},
+    {3,
+     {"L3ShieldAgaDepression", "L3HowIFeelMiniGame", "L3StopIt", "L3StopItWithText", "L3TrashIt",
+      "L3TurnItDown"}},
+    {4, {"L4ShieldAgaDepression"}},
+    {5, {"L5ShieldAgaDepression", "L5DragDropWords", "L5DragDropWords2", "L5DragDropShield"}},
+    {6,
+     {"L6ShieldAgaDepression", "L6StopTrashTurnIt", "L6MatchingTextDragDrop", "L6SortItNegotiate",
+      "KeyButtonScriptRAPA"}},
+    {7, {"L7ShieldAgaDepression", "L7ShieldAgaDepression2", "L7LessonsMatch"}},
+}};
+
+GameObject& LevelInterface(GameObject& gui, int level) {
+    const std::string name = "L" + std::to_string(level) + "GUI";
+    if (engine::Transform* found = gui.transform()->Find(name)) return *found->gameObject();
+    return *GameObject::Create(name, gui.transform());
+}
+
+engine::GuiSkinPtr SkinWith(std::initializer_list<const char*> styles) {
+    auto skin = engine::GuiSkin::Create();
+    for (const char* style : styles) skin->AddCustomStyle(engine::GuiStyle(style));
+    return skin;
+}
+
+// The looks of a shield piece: lit, unlit, and under a dragged phrase.
+struct ShieldLooks {
+    engine::TexturePtr lit = engine::Texture::Create("ShieldPieceColour", 64, 64);
+    engine::TexturePtr unlit = engine::Texture::Create("ShieldPieceGrey", 64, 64);
+    engine::TexturePtr framed = engine::Texture::Create("ShieldPieceFrame", 64, 64);
+};
+
+void Dress(engine::Component& member, const ShieldLooks& looks) {
+    if (auto* shield = dynamic_cast<ShieldComponent*>(&member)) {
+        shield->colourTexture = looks.lit;
+        shield->greyScaleTexture = looks.unlit;
+    }
+    if (auto* drop = dynamic_cast<ShieldDropExercise*>(&member))
+        drop->colourFrameTexture = looks.framed;
+    if (auto* l5 = dynamic_cast<L5DragDropShield*>(&member)) l5->m_skin = SkinWith({});
+    if (auto* l7 = dynamic_cast<L7ShieldAgaDepression2*>(&member)) {
+        l7->m_skin = SkinWith({"Titles", "ShieldText"});
+    }
+    if (auto* down = dynamic_cast<FeelingDownScreen*>(&member)) down->m_skin = SkinWith({});
+    if (auto* relax = dynamic_cast<L2RelaxYourMuscles*>(&member)) relax->m_skin = SkinWith({});
+}
+
+}  // namespace
+
+void MakeExerciseInterface(GameObject& gui) {
+    const ShieldLooks looks;
+    for (const LevelMembers& row : kMembers) {
+        GameObject& interface = LevelInterface(gui, row.level);
+        for (const char* member : row.members) {
+            if (interface.GetComponent(member)) continue;
+            engine::Component* added = interface.AddComponent(member);
+            if (!added) continue;
+            added->SetEnabled(false);
+            Dress(*added, looks);
+        }
+    }
+}

@@ -1,0 +1,50 @@
+// The guide scene's run interface carries the shield, matching and skill
+// screens where the conversation's switch table and the bag look for them,
+// each switched off until one of them switches it on.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/conversation/ScriptSwitchTable.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class ExerciseInterfaceTest : public testing_support::EngineTest {};
+
+TEST_F(ExerciseInterfaceTest, EveryMemberWaitsSwitchedOffOnItsLevelsInterface) {
+    engine().scenes().LoadNow("GuideScene");
+    engine::GameObject* gui = engine::GameObject::Find("GUI");
+    ASSERT_NE(gui, nullptr);
+    const char* const kMembers[] = {"ShieldAgaDepression",    "DragDropShield",
+                                    "L2ShieldAgaDepression",  "FeelingDownScreen",
+                                    "L2RelaxYourMuscles",     "L3ShieldAgaDepression",
+                                    "L3HowIFeelMiniGame",     "L3StopIt",
+                                    "L3StopItWithText",       "L3TrashIt",
+                                    "L3TurnItDown",           "L4ShieldAgaDepression",
+                                    "L5ShieldAgaDepression",  "L5DragDropWords",
+                                    "L5DragDropWords2",       "L5DragDropShield",
+                                    "L6ShieldAgaDepression",  "L6StopTrashTurnIt",
+                                    "L6MatchingTextDragDrop", "L6SortItNegotiate",
+                                    "L7ShieldAgaDepression",  "L7ShieldAgaDepression2",
+                                    "L7LessonsMatch"};
+    for (const char* member : kMembers) {
+        const game::SwitchRow* row = game::FindSwitchRow(member);
+        ASSERT_NE(row, nullptr) << member;
+        engine::Transform* object = gui->transform()->Find(std::string(row->object));
+        ASSERT_NE(object, nullptr) << row->object;
+        engine::Component* c = object->gameObject()->GetComponent(member);
+        ASSERT_NE(c, nullptr) << member << " on " << row->object;
+        EXPECT_FALSE(c->IsEnabled()) << member;
+    }
+    // The bag's RAPA key is in no conversation.
+    engine::Component* key =
+        gui->transform()->Find("L6GUI")->gameObject()->GetComponent("KeyButtonScriptRAPA");
+    ASSERT_NE(key, nullptr);
+    EXPECT_FALSE(key->IsEnabled());
+}
+
+}  // namespace
