@@ -5,6 +5,7 @@
 
 #include "content/scenes/LevelBasics.h"
 #include "content/scenes/road/LevelRoad.h"
+#include "content/scenes/level7/CanyonBarrels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -14,6 +15,7 @@ using engine::GameObject;
 
 void Build() {
     GameObject* root = GameObject::Create("Level7");
+    MakeCanyonBarrels(*root);
 
     MakeLevelServices(true);
 
