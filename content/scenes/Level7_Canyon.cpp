@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level7/Level7Events.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "content/scenes/level7/CanyonBarrels.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 7);
+    MakeLevel7Events(*root);
 }
 
 const bool s_registered = [] {
