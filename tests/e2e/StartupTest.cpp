@@ -10,27 +10,26 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Prefs.h"
-#include "engine/input/InputDriver.h"
+#include "e2e/GameRun.h"
 #include "engine/json/JsonReader.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/UiDriver.h"
-#include "game/conversation/TalkScenes.h"
 #include "game/state/Global.h"
-#include "tests/e2e/GameRunFixture.h"
 
 namespace {
 
-
-class StartupTest : public e2e::GameRunTest {};
+using StartupTest = e2e::GameRunTest;
 
 TEST_F(StartupTest, LoginReachesTheGuideAndASecondStartUsesTheStoredState) {
     Configure(true);
     StartGame();
 
-    LogIn("ann", "s3cret-pw");
+    auto* user = Find<engine::InputField>("UserName");
+    auto* password = Find<engine::InputField>("Password");
+    auto* login = Find<engine::Button>("LoginButton");
+    ASSERT_TRUE(user && password && login) << "the login panel is not up";
+    Step(engine::UiDriver::TypeInto(*user, "ann", false) + 1);
+    Step(engine::UiDriver::TypeInto(*password, "s3cret-pw", false) + 1);
+    Step(engine::UiDriver::Click(*login) + 1);
 
     ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }))
         << "the guide's conversation did not start";
@@ -101,7 +100,7 @@ TEST_F(StartupTest, LoginReachesTheGuideAndASecondStartUsesTheStoredState) {
     Configure(true);
     StartGame();
     Configure(false);
-    auto* login = Find<engine::Button>("LoginButton");
+    login = Find<engine::Button>("LoginButton");
     ASSERT_NE(login, nullptr);
     Step(engine::UiDriver::Click(*login) + 1);
     ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }))
