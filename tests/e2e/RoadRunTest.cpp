@@ -186,8 +186,10 @@ TEST_F(RoadRunTest, OneLevelRunFromTheGuideToTheNextRunsGuideAtLevelTwo) {
     ASSERT_TRUE(Until([&] { return PlayerFree(); }, 1500)) << "the eagle did not land";
     GameObject* gem = GameObject::Find("Gem1");
     ASSERT_NE(gem, nullptr);
-    if (!GameObject::Find("L1GUI")->GetComponent("TuiTerminateScene"))
-        gem->GetComponent<GetGem>()->SetEnabled(true);  // what Hope's follow-up does
+    // The cave's own events, which end with Hope's follow-up handing the gem
+    // over, have tests of their own: the hand-over is made here.
+    Step(50);
+    gem->GetComponent<GetGem>()->SetEnabled(true);
     ASSERT_TRUE(Until([] { return Global::m_bGotCurrentLevelGem && !GameObject::Find("Gem1"); }, 600));
     eagle = GameObject::Find("Eagle");
     ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
