@@ -22,6 +22,20 @@
 
 class ConversationTest : public testing_support::EngineTest {
 protected:
+    // For tests that read only records of their own: the game's talk files,
+    // which the runner reads for a level's speakers, stay out of the way.
+    // Call before SetUp.
+    void KeepTalkFilesOut() {
+        m_noTalkFiles = true;
+        RestartEngine();
+    }
+    engine::EngineConfig MakeConfig() override {
+        engine::EngineConfig config = EngineTest::MakeConfig();
+        if (m_noTalkFiles) config.contentFolder = m_folder.path() / "no-talk-files";
+        return config;
+    }
+    bool m_noTalkFiles = false;
+
     void SetUp() override {
         engine::Resources::Instantiate("DynamicUI/DialogueCanvas");
         canvas = TextDisplayCanvas::instance.Get();

@@ -27,6 +27,7 @@ std::string Timed(const char* name, const char* speaker, const char* next) {
 class TimedSceneTest : public ConversationTest {
 protected:
     void SetUp() override {
+        KeepTalkFilesOut();
         ConversationTest::SetUp();
         engine().SetFrameTime(0.05f);
         Load("<t>" + Timed("AutoTravellerScene4", "Traveller", "TextAutoTravellerScene4_1") +

@@ -38,6 +38,7 @@ engine::GameObject* Actor(const std::string& name, engine::Vector3 at,
 class TerminateCassFiremanSceneTest : public LevelsTest {
 protected:
     void SetUp() override {
+        KeepTalkFilesOut();
         LevelsTest::SetUp();
         engine().SetFrameTime(0.05f);
         engine::GameObject::Create("Global")->AddComponent<Global>();
