@@ -6,6 +6,7 @@
 #include "content/scenes/LevelBasics.h"
 #include "content/scenes/LevelCharacters.h"
 #include "content/scenes/road/LevelRoad.h"
+#include "content/scenes/level5/SwampBarrels.h"
 #include "content/scenes/level5/SwampGnatQuestions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +18,7 @@ using engine::GameObject;
 void Build() {
     GameObject* root = GameObject::Create("Level5");
     level_characters::MakeLevelFiveCharacters(*root);
+    MakeSwampBarrels(*root);
     MakeSwampGnatQuestions(*root);
 
     MakeLevelServices(true);

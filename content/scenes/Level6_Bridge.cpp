@@ -5,6 +5,7 @@
 
 #include "content/scenes/LevelBasics.h"
 #include "content/scenes/LevelCharacters.h"
+#include "content/scenes/level6/BuildingGnats.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -16,6 +17,7 @@ using engine::GameObject;
 void Build() {
     GameObject* root = GameObject::Create("Level6");
     level_characters::MakeLevelSixCharacters(*root);
+    MakeBuildingGnats(*root);
 
     MakeLevelServices(true);
 

@@ -4,7 +4,9 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level7/Level7Events.h"
 #include "content/scenes/road/LevelRoad.h"
+#include "content/scenes/level7/CanyonBarrels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -14,11 +16,13 @@ using engine::GameObject;
 
 void Build() {
     GameObject* root = GameObject::Create("Level7");
+    MakeCanyonBarrels(*root);
 
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 7);
+    MakeLevel7Events(*root);
 }
 
 const bool s_registered = [] {

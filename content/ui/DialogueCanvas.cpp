@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "content/ui/CutScenePanel.h"
 #include "content/ui/PlayerScreens.h"
 #include "content/ui/ScreenTemplates.h"
 #include "engine/core/GameObject.h"
@@ -101,6 +102,7 @@ const bool s_registered = [] {
         canvas->help = help;
         canvas->cutSceneCanvas =
             ui::PanelAt("CutScenePanel", canvasRect, 0, 0, 1024, 768)->gameObject();
+        BuildCutScenePanel(*canvas->cutSceneCanvas);
 
         // Nothing shows until a conversation or a hint asks for it.
         canvas->statementBox->gameObject()->SetActive(false);

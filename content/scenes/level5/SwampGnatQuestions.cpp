@@ -9,8 +9,6 @@
 #include "game/exercises/DisplayQuestion.h"
 #include "game/exercises/Level5MiniGame2.h"
 #include "game/exercises/PlayDialog.h"
-#include "game/levels/GetGem.h"
-#include "game/world/ObjectMovement.h"
 
 namespace {
 
@@ -57,15 +55,6 @@ void MakeSwampGnatQuestions(GameObject& root) {
                                  std::pair{"[id]25011_gemview", centre + Vector3(4, 3, 10)},
                                  std::pair{"[id]25011_gemview.Target", centre + Vector3(0, 1, 16)}})
         Child(root, id, at);
-
-    GameObject* gem = Child(root, "Gem", centre + Vector3(0, 1, 16));
-    gem->SetActive(false);
-    auto* rise = gem->AddComponent<ObjectMovement>();
-    rise->bPosition = true;
-    rise->m_vMovement = {0, 1.5f, 0};
-    rise->SetEnabled(false);
-    gem->AddComponent<GetGem>()->SetEnabled(false);
-    gem->SetActive(true);
 
     GameObject* game = Child(root, "MiniGame2", centre);
     game->SetActive(false);

@@ -15,7 +15,9 @@
 #include "engine/render/ScreenOverlays.h"
 #include "engine/ui/Text.h"
 #include "game/conversation/StatementBox.h"
+#include "content/scenes/level5/SwampBarrels.h"
 #include "game/exercises/BarrelGame.h"
+#include "game/world/PlayerMovement.h"
 #include "game/exercises/PlayDialog.h"
 #include "game/world/ObjectMovement.h"
 #include "tests/game/exercises/ExerciseFixture.h"
@@ -27,10 +29,32 @@ using engine::Vector3;
 
 constexpr float kStep = 0.02f;
 
-class BarrelGameTest : public ExerciseTest {
+// What the player does in every barrel game: hear a line out, click a barrel.
+class BarrelPlayTest : public ExerciseTest {
+protected:
+    StatementBox& Box() { return *canvas->statementBox; }
+    bool Speaks(const std::string& who) {
+        return Shows(canvas->statementBox) && TextOf(Box().characterName) == who;
+    }
+    // Waits for the current speaker's line and takes it with Next.
+    std::string Listen() {
+        EXPECT_TRUE(engine().RunUntil([&] { return Shows(canvas->statementBox); }, 2000));
+        const std::string said = TextOf(Box().characterName) + ":" + TextOf(Box().dialogueText);
+        Box().OnNextClicked();
+        Step(2);  // the game sees the end of the line in the frame after
+        return said;
+    }
+    void ClickOn(GameObject* barrel) {
+        const Vector3 screen = engine::Camera::main()->WorldToScreenPoint(barrel->transform()->position());
+        engine::InputDriver::Click({screen.x, screen.y});
+        Step(2);
+    }
+};
+
+class BarrelGameTest : public BarrelPlayTest {
 protected:
     void SetUp() override {
-        ExerciseTest::SetUp();
+        BarrelPlayTest::SetUp();
         engine().SetFrameTime(kStep);
         engine().scenes().active.name = "Level7_Canyon";
         AtLevel(7);
@@ -80,24 +104,7 @@ protected:
         Step();
     }
 
-    StatementBox& Box() { return *canvas->statementBox; }
-    bool Speaks(const std::string& who) {
-        return Shows(canvas->statementBox) && TextOf(Box().characterName) == who;
-    }
-    // Waits for the current speaker's line and takes it with Next.
-    std::string Listen() {
-        EXPECT_TRUE(engine().RunUntil([&] { return Shows(canvas->statementBox); }, 600));
-        const std::string said = TextOf(Box().characterName) + ":" + TextOf(Box().dialogueText);
-        Box().OnNextClicked();
-        Step(2);  // the game sees the end of the line in the frame after
-        return said;
-    }
-    void ClickBarrel(int i) {
-        const Vector3 at = barrels[static_cast<std::size_t>(i)]->transform()->position();
-        const Vector3 screen = engine::Camera::main()->WorldToScreenPoint(at);
-        engine::InputDriver::Click({screen.x, screen.y});
-        Step(2);
-    }
+    void ClickBarrel(int i) { ClickOn(barrels[static_cast<std::size_t>(i)]); }
     void Enter() {
         game->OnTriggerEnter(*game->GetComponent<engine::BoxCollider>());
         Step();
@@ -206,6 +213,52 @@ TEST_F(BarrelGameTest, NextOrTheRightArrowEndsALineWhileItsVoicePlays) {
         EXPECT_FALSE(line->IsPlaying) << byArrow;
         EXPECT_FALSE(voice->isPlaying()) << byArrow;
         EXPECT_FALSE(Shows(canvas->statementBox)) << byArrow;
+    }
+}
+
+// The swamp's barrel game as the level holds it: armed by the talk with the
+// swamp keeper, started by Hope's talk once she has landed, played through.
+class SwampBarrelGameTest : public BarrelPlayTest {
+protected:
+    void SetUp() override {
+        BarrelPlayTest::SetUp();
+        MakeSwampBarrels(*InLevelScene(5, "Level5_Swamp"));
+        levels[4]->AddComponent<stand_in::L5TuiTerminateScene>();
+        game = GameObject::Find("BarrelGame")->GetComponent<BarrelGame>();
+        Step();
+    }
+    GameObject* Barrel(int n) { return GameObject::Find("[mini]3_barrel" + std::to_string(n)); }
+
+    BarrelGame* game = nullptr;
+};
+
+TEST_F(SwampBarrelGameTest, HopesTalkStartsTheGameAndFiveRightBarrelsEndIt) {
+    engine::Ref<BarrelGame> kept = game;
+    game->OnTriggerEnter(*game->GetComponent<engine::BoxCollider>());
+    EXPECT_FALSE(game->m_bGameStart) << "the trigger waits until the keeper's talk arms it";
+    game->m_bCanPlay = true;
+    game->OnTriggerEnter(*game->GetComponent<engine::BoxCollider>());
+    EXPECT_FALSE(game->m_bGameStart) << "at the swamp Hope talks first";
+
+    EXPECT_EQ(Listen().rfind("Hope:Look, gnats are coming.", 0), 0u);
+    EXPECT_EQ(Listen().rfind("Hope:Every barrel holds", 0), 0u);
+    ASSERT_TRUE(game->m_bGameStart);
+
+    const std::vector<std::string> gnats = {
+        "Gnat: Nobody wants you around.", "Gnat: You get everything wrong.",
+        "Gnat: Things will never get better.", "Gnat: Even a Tavik could not help you.",
+        "Gnat: It is all your fault."};
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Listen(), gnats[std::size_t(n - 1)]);
+        ClickOn(Barrel(n));
+        EXPECT_EQ(Listen().rfind("Tavik: ", 0), 0u);
+    }
+    ASSERT_TRUE(engine().RunUntil([&] { return !kept; }, 600));
+    EXPECT_TRUE(Global::GetPlayer()->GetComponent<PlayerMovement>()->GetMovement());
+    for (int n = 1; n <= 5; ++n) {
+        auto* rise = GameObject::Find("BarrelPlatform" + std::to_string(n))->GetComponent<ObjectMovement>();
+        EXPECT_TRUE(rise->m_bStartMoving) << n;
     }
 }
 

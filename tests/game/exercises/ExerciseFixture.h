@@ -13,16 +13,45 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Statics.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/InputDriver.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/ui/RectTransform.h"
 #include "game/conversation/LoadTalkSceneXMLData.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/conversation/TextDisplayCanvas.h"
+#include "game/exercises/BarrelGame.h"
+#include "game/exercises/Level5MiniGame2.h"
 #include "game/screens/NextScreen.h"
 #include "game/state/Global.h"
+#include "game/world/CameraMovement.h"
+#include "game/world/HopeTalk.h"
+#include "game/world/PlayerMovement.h"
 #include "tests/game/conversation/ConversationFixture.h"
+
+namespace stand_in {
+
+// The level 5 follow-up script on "L5GUI" that Hope's swamp talks hand over
+// to: it starts the game her talk led up to, and is done.
+class L5TuiTerminateScene : public engine::Component {
+protected:
+    void OnEnable() override {
+        auto* runner = engine::FindOnObject<TalkScenes>("GUI");
+        const std::string left = runner ? runner->m_currentTuiScene() : std::string();
+        if (left.starts_with("L5HopeScene1")) {
+            if (auto* barrels = engine::FindOnObject<BarrelGame>("BarrelGame")) barrels->m_bGameStart = true;
+        } else if (left.starts_with("L5HopeScene2")) {
+            if (auto* gnats = engine::FindOnObject<Level5MiniGame2>("MiniGame2")) gnats->GameStart = true;
+        }
+        SetEnabled(false);
+    }
+};
+
+}  // namespace stand_in
 
 class ExerciseTest : public ConversationTest {
 protected:
@@ -46,6 +75,24 @@ protected:
         if (c) c->SetEnabled(false);
         object->SetActive(active);
         return c;
+    }
+
+    // A level scene as its minigames meet it, at a frame time of 0.02 s: the
+    // scene's name and interface object, the main camera with its rig, the
+    // player "Boy" and Hope. Returns the level root, "Level" + level.
+    engine::GameObject* InLevelScene(int level, const std::string& sceneName) {
+        engine().SetFrameTime(0.02f);
+        engine().scenes().active.name = sceneName;
+        AtLevel(level);
+        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<engine::Camera>();
+        camera->AddComponent<CameraMovement>();
+        engine::GameObject* player = engine::GameObject::Create("Boy");
+        player->AddComponent<engine::CharacterController>();
+        player->AddComponent<PlayerMovement>();
+        engine::GameObject::Create("Hope")->AddComponent<HopeTalk>();
+        return engine::GameObject::Create("Level" + std::to_string(level));
     }
 
     // Only the current level's interface object is active, as in a run.

@@ -29,30 +29,16 @@ using engine::Vector3;
 
 constexpr float kStep = 0.02f;
 
-// Stand-in under the real class name: the level's follow-up script, which
-// Hope's talks at the swamp hand over to.
-class L5TuiTerminateScene : public engine::Component {
-protected:
-    void OnEnable() override { SetEnabled(false); }
-};
-
 class GnatPickGameTest : public ExerciseTest {
 protected:
     void SetUp() override {
         ExerciseTest::SetUp();
-        engine().SetFrameTime(kStep);
-        engine().scenes().active.name = "Level5_Swamp";
-        AtLevel(5);
-        levels[4]->AddComponent<L5TuiTerminateScene>();
-        GameObject* camera = GameObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->AddComponent<engine::Camera>();
-        camera->AddComponent<CameraMovement>();
-        GameObject* player = GameObject::Create("Boy");
-        player->AddComponent<engine::CharacterController>();
-        player->AddComponent<PlayerMovement>();
-        hope = GameObject::Create("Hope")->AddComponent<HopeTalk>();
-        MakeSwampGnatQuestions(*GameObject::Create("Level5"));
+        MakeSwampGnatQuestions(*InLevelScene(5, "Level5_Swamp"));
+        // The level's gem, which the game leads to.
+        GameObject* gem = GameObject::Create("Gem");
+        gem->transform()->SetPosition({40, 1, 76});
+        gem->AddComponent<GetGem>()->SetEnabled(false);
+        levels[4]->AddComponent<stand_in::L5TuiTerminateScene>();
         game = GameObject::Find("MiniGame2")->GetComponent<Level5MiniGame2>();
         Step();
     }
@@ -99,7 +85,6 @@ protected:
         return said;
     }
 
-    HopeTalk* hope = nullptr;
     Level5MiniGame2* game = nullptr;
 };
 

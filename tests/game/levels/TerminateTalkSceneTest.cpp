@@ -6,6 +6,7 @@
 
 #include "LevelsFixture.h"
 #include "engine/core/Log.h"
+#include "game/exercises/BarrelGame.h"
 #include "game/levels/Links.h"
 #include "game/levels/TerminateTalkScene.h"
 #include "game/state/Global.h"
@@ -21,7 +22,6 @@ public:
     int NumOfRockPushed() const override { return pushed; }
     int pushed = 0;
 };
-class BarrelGame : public engine::Component, public BarrelGameFields {};
 class GetGem : public engine::Component {};
 
 class TerminateTalkSceneTest : public LevelsTest {

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "game/exercises/DisplayQuestion.h"
+#include "game/exercises/OpenChest.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/state/Global.h"
 #include "game/state/Links.h"
@@ -36,18 +38,6 @@ public:
 class ObjectMovement : public engine::Component, public ObjectMovementLink {
 public:
     void StartMoving() override { Effect("moved " + gameObject()->name()); }
-};
-class OpenChest : public engine::Component, public OpenChestLink {
-public:
-    void SetTuiStartFlying(bool flying) override {
-        if (flying) Effect(IsEnabled() ? "chest opened while enabled" : "chest opened");
-    }
-};
-class DisplayQuestion : public engine::Component, public DisplayQuestionLink {
-public:
-    void MarkAnsweredRight() override {
-        Effect("answered " + gameObject()->transform()->parent()->gameObject()->name());
-    }
 };
 class LevelSixScript : public engine::Component, public LevelSixScriptLink {
 public:
@@ -117,7 +107,8 @@ void BuildResumeWorld(int level) {
     }
     for (int i = 1; i <= 4; ++i) {
         GameObject* talk = child("GnatsConversation" + std::to_string(i));
-        GameObject::Create("Gnat", talk->transform())->AddComponent<DisplayQuestion>();
+        // Questions wait disabled until their gnat talks.
+        GameObject::Create("Gnat", talk->transform())->AddComponent<DisplayQuestion>()->SetEnabled(false);
     }
     if (level == 6) root->AddComponent<LevelSixScript>();
 }
@@ -175,6 +166,13 @@ protected:
         for (const char* part : {"GnatsInteraction", "GnatsMovement"}) {
             if (!swarm->GetComponent(part)->IsEnabled()) out.push_back(std::string("off ") + part);
         }
+        if (GameObject::Find("OpenChest")->GetComponent<OpenChest>()->m_bTuiStartFlying)
+            out.push_back("chest opened");
+        for (int i = 1; i <= 4; ++i) {
+            const std::string talk = "GnatsConversation" + std::to_string(i);
+            auto* question = GameObject::Find(talk)->GetComponentInChildren<DisplayQuestion>(true);
+            if (question->bCorrectAnswer && question->bFinishedAnswering) out.push_back("answered " + talk);
+        }
         if (!Global::tuiScene.empty()) out.push_back("Global.tuiScene " + Global::tuiScene);
         return out;
     }
@@ -213,7 +211,7 @@ std::vector<std::string> Answered(int count) {
 const ResumeCase kCases[] = {
     {1, "L1GameMid", 0, "TerminateTalkScene", "HopeScene2", "Guide",
      {"talked 1npc", "gnats beaten", "off GnatsInteraction", "off GnatsMovement",
-      "moved _[id]31019_chestlid", "fly 31022", "fly 31025", "chest opened while enabled",
+      "moved _[id]31019_chestlid", "fly 31022", "fly 31025", "chest opened",
       "Global.tuiScene HopeScene2"}},
     {2, "L2GameMid1", 1, "TerminateTalkScene", "L2HopeScene2", "Cass",
      {"moved _[id]32009_iceslab", "moved _[id]32010_doorr", "end object Cass"}},
@@ -265,7 +263,9 @@ TEST_F(ResumeTest, EachMidLevelCodePutsThePlayerAtItsTriggerAndRebuildsTheLevel)
 
 TEST_F(ResumeTest, TheChestLockIsLeftOpenedAndDisabled) {
     Resume(1, "L1GameMid");
-    EXPECT_FALSE(GameObject::Find("OpenChest")->GetComponent<OpenChest>()->IsEnabled());
+    auto* lock = GameObject::Find("OpenChest")->GetComponent<OpenChest>();
+    EXPECT_TRUE(lock->m_bTuiStartFlying);
+    EXPECT_FALSE(lock->IsEnabled());
     EXPECT_FALSE(GameObject::Find("FightGnats")->GetComponent<GnatsCombat>()->IsEnabled());
     // The second flight replaces the first: Hope ends up out of the cave.
     std::vector<std::string> flights;

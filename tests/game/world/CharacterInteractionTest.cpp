@@ -17,6 +17,7 @@
 #include "game/conversation/TalkScenes.h"
 #include "game/state/Global.h"
 #include "game/world/CharacterInteraction.h"
+#include "game/exercises/OpenChest.h"
 #include "game/world/CharacterTalkTrigger.h"
 #include "game/world/ChestInteraction.h"
 #include "game/world/PlayerMovement.h"
@@ -26,7 +27,6 @@
 namespace {
 
 using stand_in::TerminateTalkScene;
-class OpenChest : public engine::Component {};
 
 class CharacterInteractionTest : public testing_support::EngineTest {
 protected:
