@@ -4,6 +4,7 @@
 // cave itself, its characters and its scripts join it as they are made.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
@@ -30,6 +31,7 @@ void BuildCave() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 1);
+    MakeGuideFollowUps(*root, 1);
 }
 
 const bool s_registered = [] {

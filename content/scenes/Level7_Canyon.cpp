@@ -4,6 +4,8 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level7/CanyonDoors.h"
+#include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/level7/Level7Events.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "content/scenes/level7/CanyonBarrels.h"
@@ -22,6 +24,8 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 7);
+    level7::MakeCanyonDoors(*root);
+    MakeGuideFollowUps(*root, 7);
     MakeLevel7Events(*root);
 }
 

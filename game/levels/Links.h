@@ -128,3 +128,22 @@ public:
     // SetStatus(FireAtPlayer4).
     virtual void FireAtPlayer4() = 0;
 };
+
+// Implemented by the door and station puzzles (JigSawPuzzle, ThreeWordGame,
+// JigSawPuzzleWord, WordSearchPuzzle): the solved test its runner polls.
+// ThreeWordGame's test also closes the puzzle when it comes true.
+class PuzzleSolvedLink {
+public:
+    virtual ~PuzzleSolvedLink() = default;
+    virtual bool PuzzleSolved() = 0;
+};
+
+// Implemented by Level5GnatsInteraction, the circling of each gnat of the
+// level 5 gnat game.
+struct Level5GnatsInteractionFields {
+    virtual ~Level5GnatsInteractionFields() = default;
+    // Circling; a hit clears it.
+    bool Active = true;
+    // The gnat explodes and then deactivates itself.
+    virtual void SetInactive() = 0;
+};
