@@ -94,19 +94,22 @@ TEST_F(LevelScriptTest, LevelTwoStartsIdleFreshAndAtEachSavePoint) {
 
 TEST_F(LevelScriptTest, LevelTwoCallsHopeOnceInTheIceCave) {
     OpenLevel(2, level2::MakeIceCave);
-    Global::m_sCurrentFakeNPC = "FakeTuiIceCave";
+    auto& script = On<LevelTwoScript>("Level2");
+    // The invisible stop on the cave path walks the player up to it.
+    StandAt(Find("FakeTuiIceCave")->transform()->position() + Vector3(3, 0, 0));
+    ASSERT_TRUE(StepUntil([] { return Global::m_sCurrentFakeNPC == "FakeTuiIceCave"; }));
+    auto& hope = On<HopeTalk>("Hope");
+    ASSERT_TRUE(StepUntil([&] { return hope.m_bMovingToTarget; }));
+    EXPECT_FALSE(Movement().m_bMovingToPosition()) << "Hope comes once the player stands";
+    EXPECT_EQ(script.m_iTriggeredCaveTui, 1);
+    ASSERT_TRUE(StepUntil([&] { return !hope.m_bMovingToTarget; }));
     Step();
-    auto* hope = On<HopeTalk>("Hope").gameObject();
-    EXPECT_TRUE(On<HopeTalk>("Hope").m_bMovingToTarget);
-    EXPECT_FALSE(Runner().IsEnabled()) << "Hope talks once she has landed";
-    ASSERT_TRUE(StepUntil([&] { return !On<HopeTalk>("Hope").m_bMovingToTarget; }));
-    Step();
-    EXPECT_LT(glm::distance(hope->transform()->position(), Global::GetObjectPositionByID("32044")), 0.01f);
+    EXPECT_LT(glm::distance(hope.transform()->position(), Global::GetObjectPositionByID("32044")), 0.01f);
     EXPECT_EQ(Global::CurrentInteractNPC(), "Hope");
     EXPECT_TRUE(Runner().IsEnabled());
-    Runner().SetEnabled(false);
+    EXPECT_FALSE(script.m_hopeTalkFinished);
     Step(20);
-    EXPECT_FALSE(Runner().IsEnabled()) << "once only";
+    EXPECT_FALSE(hope.m_bMovingToTarget) << "once only";
 }
 
 // ---- level 3 and 4 ----
