@@ -10,6 +10,7 @@
 #include "e2e/GameRun.h"
 #include "engine/ui/InputField.h"
 #include "game/state/Global.h"
+#include "game/world/PlayerMovement.h"
 
 namespace {
 
@@ -28,6 +29,15 @@ protected:
         Step(engine::UiDriver::TypeInto(*password, "s3cret-pw", false) + 1);
         Step(engine::UiDriver::Click(*login) + 1);
         ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }));
+    }
+
+    PlayerMovement* Movement() {
+        engine::GameObject* player = Global::GetPlayer();
+        return player ? player->GetComponent<PlayerMovement>() : nullptr;
+    }
+    engine::Text* Word(int wheel) {
+        engine::GameObject* word = engine::GameObject::Find("Word" + std::to_string(wheel));
+        return word ? word->GetComponent<engine::Text>() : nullptr;
     }
 
     // Walks up to the character, asks with Space and talks it through.
@@ -60,6 +70,25 @@ TEST_F(LevelRunTest, LevelOne) {
     EXPECT_THAT(TalkTo("Mentor", {0, 0, 3}), testing::Contains("MentorScene1"));
     ClickOn("Eagle");
     ASSERT_TRUE(Until([&] { return ActiveScene() == "Level1_Cave"; }, 2000)) << ActiveScene();
+
+    // The cave: the eagle sets the player down; the chest's lock is turned
+    // to "I can cope" with its arrows.
+    ASSERT_TRUE(Until([&] { return Global::GetPlayer() && Movement() && Movement()->GetMovement(); }, 2000))
+        << "the player never got free in the cave";
+    EXPECT_TRUE(WalkTo({2, 0, 8}, 1.f)) << "round the gem's stand";
+    EXPECT_TRUE(WalkTo("FakeChestCharacter", 2.f));
+    engine::InputDriver::TapKey(engine::KeyCode::Space);
+    ASSERT_TRUE(Until([&] { return Word(0) != nullptr && Word(0)->isActiveAndEnabled(); }, 600))
+        << "the lock did not open";
+    const char* const words[] = {"I", "can", "cope"};
+    for (int wheel = 0; wheel < 3; ++wheel) {
+        for (int turn = 0; turn < 3 && Word(wheel)->text() != words[wheel]; ++turn)
+            ClickOn(("Cube" + std::to_string(wheel)).c_str());
+        EXPECT_EQ(Word(wheel)->text(), words[wheel]);
+    }
+    ASSERT_TRUE(Until([&] { return Runner()->isActiveAndEnabled() && Global::CurrentInteractNPC() == "Hope"; }, 1500))
+        << "Hope did not come out of the chest";
+    EXPECT_EQ(Runner()->m_currentTuiScene(), "HopeScene1");
 }
 
 }  // namespace
