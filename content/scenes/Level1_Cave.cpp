@@ -5,6 +5,7 @@
 
 #include "content/scenes/LevelBasics.h"
 #include "content/scenes/LevelCharacters.h"
+#include "content/scenes/level1/CaveChest.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -25,6 +26,7 @@ void BuildCave() {
     trigger->AddComponent<levelSaveTrigger>();
 
     level_characters::MakeLevelOneCharacters(*root);
+    MakeCaveChest(*root);
 
     MakeLevelServices(true);
 

@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
+#include "game/conversation/StatementBox.h"
 #include "game/exercises/OpenChest.h"
 #include "game/world/CameraMovement.h"
 #include "game/world/ChestInteraction.h"
@@ -215,6 +216,10 @@ TEST_F(ChestLockTest, ThreeRightWordsLightTheLampsOpenTheChestAndHopeTalksOnceLa
     EXPECT_TRUE(runner->IsEnabled());
     EXPECT_EQ(Global::CurrentInteractNPC(), "Hope");
     EXPECT_EQ(runner->m_currentTuiScene(), "HopeScene1");
+    Step();
+    EXPECT_TRUE(Shows(canvas->statementBox));
+    EXPECT_EQ(TextOf(canvas->statementBox->characterName), "Hope");
+    EXPECT_EQ(TextOf(canvas->statementBox->dialogueText).rfind("Thank you for letting me out!", 0), 0u);
 }
 
 // The resume marks the chest open on a disabled lock; Hope talks only
