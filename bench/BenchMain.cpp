@@ -1,5 +1,6 @@
 // Runs the benchmarks, then prints each figure with the figure it is held
-// against (medians when repeated). --figures=FILE also writes them as
+// against (medians when repeated, CPU time: the machine is shared, and a
+// wall-clock figure there says more about the neighbours than the code). --figures=FILE also writes them as
 // tab-separated lines: key, value, unit, ratio.
 
 #include <benchmark/benchmark.h>
@@ -31,7 +32,7 @@ public:
             if (!median && !single) continue;
             Measured m;
             m.microseconds =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
             for (const auto& [name, counter] : run.counters) m.counters[name] = counter.value;
             measured[run.run_name.str()] = m;
         }

@@ -123,6 +123,8 @@ bool LoadTalkSceneXMLData::GeneralReadFromXML(const std::optional<std::string>& 
         return false;
     }
 
+    // The list may have been changed from outside since the last read.
+    Indexed();
     std::string fault;
     const bool parsed = ForEachTalkSceneChild(
         *file,
@@ -143,6 +145,10 @@ bool LoadTalkSceneXMLData::GeneralReadFromXML(const std::optional<std::string>& 
         [&] {
             m_xmlScenes.push_back(std::move(m_xmlElement));
             m_xmlElement = SceneRecord{};
+            const std::size_t position = m_xmlScenes.size() - 1;
+            if (m_index.size() == position) {
+                m_index.Add(m_xmlScenes.back(), static_cast<std::uint32_t>(position));
+            }
         },
         fault);
 
@@ -203,30 +209,54 @@ LoadTalkSceneXMLData::ChildResult LoadTalkSceneXMLData::ReadObject(std::string_v
 
 // ---- queries ----------------------------------------------------------------
 
+const TalkSceneIndex& LoadTalkSceneXMLData::Indexed() const {
+    if (m_index.size() != m_xmlScenes.size()) {
+        m_index.Clear();
+        for (std::size_t i = 0; i < m_xmlScenes.size(); ++i) {
+            m_index.Add(m_xmlScenes[i], static_cast<std::uint32_t>(i));
+        }
+    }
+    return m_index;
+}
+
+template <class Visit>
+void LoadTalkSceneXMLData::ForEachMatch(std::string_view scene, Visit visit) const {
+    Indexed().ForEachCandidate(scene, [&](std::uint32_t position) {
+        const SceneRecord& record = m_xmlScenes[position];
+        return !Matches(record, scene) || visit(record);
+    });
+}
+
 std::optional<std::string> LoadTalkSceneXMLData::LastValue(std::string_view scene,
                                                            std::string_view key) const {
-    std::optional<std::string> result;
-    for (const SceneRecord& record : m_xmlScenes) {
-        if (Matches(record, scene)) result = ValueOf(record, key);
-    }
-    return result;
+    const SceneRecord* last = nullptr;
+    ForEachMatch(scene, [&](const SceneRecord& record) {
+        last = &record;
+        return true;
+    });
+    if (!last) return std::nullopt;
+    return ValueOf(*last, key);
 }
 
 std::optional<std::string> LoadTalkSceneXMLData::LastHeldValue(std::string_view scene,
                                                                std::string_view key) const {
-    std::optional<std::string> result;
-    for (const SceneRecord& record : m_xmlScenes) {
-        if (!Matches(record, scene)) continue;
-        auto it = record.find(key);
-        if (it != record.end()) result = it->second;
-    }
-    return result;
+    const std::string* held = nullptr;
+    ForEachMatch(scene, [&](const SceneRecord& record) {
+        if (auto it = record.find(key); it != record.end()) held = &it->second;
+        return true;
+    });
+    if (!held) return std::nullopt;
+    return *held;
 }
 
 bool LoadTalkSceneXMLData::AnySaysYes(std::string_view scene, std::string_view key) const {
-    return std::any_of(m_xmlScenes.begin(), m_xmlScenes.end(), [&](const SceneRecord& record) {
-        return Matches(record, scene) && ValueOf(record, key) == "yes";
+    bool yes = false;
+    ForEachMatch(scene, [&](const SceneRecord& record) {
+        auto it = record.find(key);
+        yes = it != record.end() && it->second == "yes";
+        return !yes;
     });
+    return yes;
 }
 
 std::string LoadTalkSceneXMLData::GetQuestionType(std::string_view scene) const {
@@ -313,10 +343,13 @@ float LoadTalkSceneXMLData::GetVoiceStartTime(std::string_view scene) const {
 }
 
 float LoadTalkSceneXMLData::GetVoiceEndTime(std::string_view scene) const {
-    for (const SceneRecord& record : m_xmlScenes) {
-        if (Matches(record, scene)) return ParseFloat(ValueOf(record, "VoiceEndTime"));
-    }
-    return 0.f;
+    // The first matching record answers, unlike the other single values.
+    float seconds = 0.f;
+    ForEachMatch(scene, [&](const SceneRecord& record) {
+        seconds = ParseFloat(ValueOf(record, "VoiceEndTime"));
+        return false;
+    });
+    return seconds;
 }
 
 int LoadTalkSceneXMLData::GetQuestionNum(std::string_view scene) const {

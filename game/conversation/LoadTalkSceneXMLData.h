@@ -6,7 +6,8 @@
 // A record matches a scene name when any of its values equals the name, so
 // a query also finds a record through, say, its voice clip name. Records
 // only accumulate: a file read twice is present twice, and the single-valued
-// queries answer from the last matching record.
+// queries answer from the last matching record. Records are indexed by value
+// as they are read, so a query costs the same however many were read.
 
 #include <optional>
 #include <string>
@@ -16,13 +17,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/conversation/SceneRecord.h"
+#include "game/conversation/TalkSceneIndex.h"
 
 // Each two-character sequence backslash and "n" becomes a line break.
 std::string WithLineBreaks(std::string text);
 
 class LoadTalkSceneXMLData : public engine::Component {
 public:
-    // Every record read during the reader's life, in reading order.
+    // Every record read during the reader's life, in reading order. Changed
+    // from outside (cleared, say), it is indexed again at the next query.
     std::vector<SceneRecord> m_xmlScenes;
     // The record under construction.
     SceneRecord m_xmlElement;
@@ -72,6 +75,13 @@ public:
     void SwitchScriptByName(std::string_view name);
 
 private:
+    // The index, level with m_xmlScenes.
+    const TalkSceneIndex& Indexed() const;
+    // Calls visit(record) for each record matching `scene`, in reading order,
+    // until it returns false.
+    template <class Visit>
+    void ForEachMatch(std::string_view scene, Visit visit) const;
+
     // The value of `key` in the last record matching `scene` ("" when that
     // record lacks it), or none when no record matches.
     std::optional<std::string> LastValue(std::string_view scene, std::string_view key) const;
@@ -86,4 +96,6 @@ private:
     std::string ResolveLink(std::string_view scene, LinkSide side);
     engine::Component* FindOnLevelObject(std::string_view className, bool logMissing) const;
     void DisableRunner() const;
+
+    mutable TalkSceneIndex m_index;
 };
