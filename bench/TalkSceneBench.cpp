@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include <pugixml.hpp>
@@ -95,9 +96,11 @@ void BM_StatementPass(benchmark::State& state) {
 
 void BM_LoadTalkFile(benchmark::State& state) {
     Reader reader;
-    const std::string text = TalkFile(static_cast<int>(state.range(0)));
+    // As the game holds a file: an optional text.
+    const std::optional<std::string> file = TalkFile(static_cast<int>(state.range(0)));
+    const std::string& text = *file;
     for (auto _ : state) {
-        reader.data->GeneralReadFromXML(text);
+        reader.data->GeneralReadFromXML(file);
         state.PauseTiming();
         reader.data->m_xmlScenes.clear();
         state.ResumeTiming();

@@ -3,6 +3,7 @@
 // the scene join it as they are made.
 
 #include "content/scenes/exercises/ExerciseInterface.h"
+#include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/road/RunInterface.h"
 #include "content/ui/ConversationGui.h"
 #include "content/ui/PlayerScreens.h"
@@ -22,6 +23,7 @@ const bool s_registered = [] {
         MakePlayerScreens(gui);
         MakeGuideSceneRoad(*gui);
         MakeExerciseInterface(*gui);
+        MakeFollowUpInterface(*gui);
         // Dresses the player's body in every scene of the run.
         engine::GameObject::Create("PlayerInfoLoad")->AddComponent<PlayerInfoLoadOnLevelLoad>();
     });

@@ -1,11 +1,12 @@
-// The level 1 cave. So far it holds what the run's state needs of it: the
-// level root "Level1", the level-start save, the mid-level save trigger
-// "saveTrigger" at the chest, the saving icon and the player's bodies. The
-// cave itself, its characters and its scripts join it as they are made.
+// The level 1 cave: the level root "Level1", the level-start save, the
+// mid-level save trigger "saveTrigger" at the chest, the characters, the
+// chest with its lock and Hope, the eagle's road, the saving icon and the
+// player's bodies.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
-#include "content/scenes/level1/CaveChest.h"
+#include "content/scenes/level1/Chest.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -26,12 +27,13 @@ void BuildCave() {
     trigger->AddComponent<levelSaveTrigger>();
 
     level_characters::MakeLevelOneCharacters(*root);
-    MakeCaveChest(*root);
+    MakeChest(*root);
 
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 1);
+    MakeGuideFollowUps(*root, 1);
 }
 
 const bool s_registered = [] {

@@ -4,6 +4,8 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level2/IceCave.h"
+#include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +21,8 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 2);
+    level2::MakeIceCave(*root);
+    MakeGuideFollowUps(*root, 2);
 }
 
 const bool s_registered = [] {

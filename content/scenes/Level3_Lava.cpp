@@ -4,6 +4,8 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level3/PuzzleStations.h"
+#include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +23,8 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 3);
+    level3::MakePuzzleStations(*root);
+    MakeGuideFollowUps(*root, 3);
 }
 
 const bool s_registered = [] {

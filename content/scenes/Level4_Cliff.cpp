@@ -4,11 +4,13 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "content/scenes/level4/Steps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/levels/levelscript/LevelFourScript.h"
 
 namespace {
 
@@ -17,11 +19,13 @@ using engine::GameObject;
 void Build() {
     GameObject* root = GameObject::Create("Level4");
     level_characters::MakeLevelFourCharacters(*root);
+    root->AddComponent<LevelFourScript>();
 
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 4);
+    MakeGuideFollowUps(*root, 4);
     MakeSteps(*root);
 }
 

@@ -4,6 +4,8 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level5/SwampGnats.h"
+#include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "content/scenes/level5/SwampBarrels.h"
@@ -25,6 +27,8 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 5);
+    level5::MakeSwampGnats(*root);
+    MakeGuideFollowUps(*root, 5);
 }
 
 const bool s_registered = [] {

@@ -4,6 +4,8 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level6/BridgeDoors.h"
+#include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
 #include "content/scenes/level6/BuildingGnats.h"
 #include "content/scenes/road/LevelRoad.h"
@@ -23,6 +25,8 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 6);
+    level6::MakeBridgeDoors(*root);
+    MakeGuideFollowUps(*root, 6);
 }
 
 const bool s_registered = [] {

@@ -4,6 +4,9 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level7/CanyonDoors.h"
+#include "content/scenes/followups/GuideFollowUps.h"
+#include "content/scenes/level7/Level7Events.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "content/scenes/level7/CanyonBarrels.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +24,9 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 7);
+    level7::MakeCanyonDoors(*root);
+    MakeGuideFollowUps(*root, 7);
+    MakeLevel7Events(*root);
 }
 
 const bool s_registered = [] {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/level7/Level7Events.h"
 #include "content/scenes/road/Hub.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -43,6 +44,8 @@ void BuildHub() {
 
     MakePlayerBodies({0, 0, 0});
     MakeHubRoad(*root);
+
+    MakeFinalCutscene(*root);
 }
 
 const bool s_registered = [] {

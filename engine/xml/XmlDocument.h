@@ -54,6 +54,9 @@ public:
     const std::string& error() const { return m_error; }
     XmlNode documentElement() const;
     std::vector<XmlNode> ElementsByTag(std::string_view tag) const;
+    // The parsed document itself, for a reader of large files that walks it
+    // without making node wrappers.
+    const pugi::xml_document& native() const { return *m_document; }
 
 private:
     std::shared_ptr<pugi::xml_document> m_document;

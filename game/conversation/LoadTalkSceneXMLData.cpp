@@ -126,12 +126,12 @@ bool LoadTalkSceneXMLData::GeneralReadFromXML(const std::optional<std::string>& 
     // The list may have been changed from outside since the last read.
     Indexed();
     std::string fault;
-    const bool parsed = ForEachTalkSceneChild(
+    const bool parsed = ForEachTalkSceneChildView(
         *file,
-        [&](const TalkSceneChild& child) {
+        [&](const TalkSceneChildView& child) {
             if (child.name == "sceneName" || child.name == "PersonName" ||
                 child.name == "QuestionType") {
-                m_xmlElement[child.name] = child.text;
+                SetField(child.name, child.text);
                 return true;
             }
             if (child.name != "object") return true;
@@ -162,8 +162,18 @@ bool LoadTalkSceneXMLData::GeneralReadFromXML(const std::optional<std::string>& 
     return true;
 }
 
+void LoadTalkSceneXMLData::SetField(std::string_view key, std::string_view value) {
+    // A key given twice keeps its last value.
+    auto at = m_xmlElement.lower_bound(key);
+    if (at != m_xmlElement.end() && at->first == key) {
+        at->second.assign(value);
+    } else {
+        m_xmlElement.emplace_hint(at, key, value);
+    }
+}
+
 LoadTalkSceneXMLData::ChildResult LoadTalkSceneXMLData::ReadObject(std::string_view key,
-                                                                   const std::string& value,
+                                                                   std::string_view value,
                                                                    std::string& fault) {
     auto type = m_xmlElement.find("QuestionType");
     if (type == m_xmlElement.end()) {
@@ -186,7 +196,7 @@ LoadTalkSceneXMLData::ChildResult LoadTalkSceneXMLData::ReadObject(std::string_v
         if (key == "QuestionNumber") {
             auto count = ParseInt(value);
             if (!count) {
-                fault = "question number '" + value + "' is not a whole number";
+                fault = "question number '" + std::string(value) + "' is not a whole number";
                 return ChildResult::Fault;
             }
             MulitiQuestionNum = *count;
@@ -203,7 +213,7 @@ LoadTalkSceneXMLData::ChildResult LoadTalkSceneXMLData::ReadObject(std::string_v
         }
     }
     if (!take) return ChildResult::Skipped;
-    m_xmlElement[std::string(key)] = value;
+    SetField(key, value);
     return ChildResult::Taken;
 }
 

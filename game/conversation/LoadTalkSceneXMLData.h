@@ -90,7 +90,8 @@ private:
     bool AnySaysYes(std::string_view scene, std::string_view key) const;
 
     enum class ChildResult { Taken, Skipped, Fault };
-    ChildResult ReadObject(std::string_view key, const std::string& value, std::string& fault);
+    ChildResult ReadObject(std::string_view key, std::string_view value, std::string& fault);
+    void SetField(std::string_view key, std::string_view value);
 
     enum class LinkSide { Next, Previous };
     std::string ResolveLink(std::string_view scene, LinkSide side);

@@ -13,6 +13,14 @@ struct TalkSceneChild {
     std::string text;           // its whole text content, untrimmed
 };
 
+// The same, seen in the parsed document: valid during the call only.
+struct TalkSceneChildView {
+    std::string_view name;
+    bool hasNameAttribute = false;
+    std::string_view nameAttribute;
+    std::string_view text;
+};
+
 // Calls onChild for each element child of each scene (false stops the walk)
 // and onSceneEnd after each scene's children. False when the text is not a
 // well-formed document (nothing is walked then) or the walk was stopped;
@@ -20,3 +28,8 @@ struct TalkSceneChild {
 bool ForEachTalkSceneChild(std::string_view text,
                            const std::function<bool(const TalkSceneChild&)>& onChild,
                            const std::function<void()>& onSceneEnd, std::string& fault);
+
+// The same walk without copies, for readers that keep only part of a file.
+bool ForEachTalkSceneChildView(std::string_view text,
+                               const std::function<bool(const TalkSceneChildView&)>& onChild,
+                               const std::function<void()>& onSceneEnd, std::string& fault);

@@ -4,13 +4,14 @@
 // has played out the gnat is gone.
 
 #include "engine/core/Component.h"
+#include "game/levels/Links.h"
 
-class Level5GnatsInteraction : public engine::Component {
+// Active (circling; a hit clears it) comes with the level 5 game's seam.
+class Level5GnatsInteraction : public engine::Component, public Level5GnatsInteractionFields {
 public:
-    bool Active = true;
     bool bPlayedParticle = false;
 
-    void SetInactive();
+    void SetInactive() override;
 
 protected:
     void Update() override;

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/levels/Links.h"
 
 struct Reel {
     std::vector<std::string> words;
@@ -19,8 +20,9 @@ struct Reel {
     int currentWord = 0;
 };
 
-class ThreeWordGame : public engine::Component {
+class ThreeWordGame : public engine::Component, public PuzzleSolvedLink {
 public:
+    bool PuzzleSolved() override { return IsDone(); }
     std::vector<Reel> reels;
     float solveLag = 1.5f;
     float solveCounter = 0.f;

@@ -13,11 +13,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Texture.h"
 #include "engine/gui/GuiSkin.h"
+#include "game/levels/Links.h"
 
 class PhraseScript;
 
-class WordSearchPuzzle : public engine::Component {
+class WordSearchPuzzle : public engine::Component, public PuzzleSolvedLink {
 public:
+    bool PuzzleSolved() override { return allclear; }
     WordSearchPuzzle();
 
     // The letters row by row.

@@ -25,6 +25,9 @@ struct LevelSevenScriptFields {
     virtual ~LevelSevenScriptFields() = default;
     bool m_bCassFirstTalkFinished = false;
     bool m_bPickTavikStarted = false;
+    // Starts the countdown to the ask-for-help talk without winding it back;
+    // the catch game's zone calls it every physics step the player stands in it.
+    virtual void StartHelpTimer() = 0;
 };
 
 // Implemented by Lv7CliffCutScene, the level 7 cliff cutscene on "Level7".
@@ -35,7 +38,7 @@ public:
     virtual void MoveToRock() = 0;
 };
 
-// Implemented by Lv7CatchTavik, the level 7 catch game on "Level7": arms a
+// Implemented by Lv7CatchTavik, the level 7 catch game on "CatchTaviks": arms a
 // new round (not ended, 20 s on the clock, none caught, about to start).
 class Lv7CatchTavikLink {
 public:
@@ -124,4 +127,23 @@ public:
     virtual ~Lv7KingOfGnatsLink() = default;
     // SetStatus(FireAtPlayer4).
     virtual void FireAtPlayer4() = 0;
+};
+
+// Implemented by the door and station puzzles (JigSawPuzzle, ThreeWordGame,
+// JigSawPuzzleWord, WordSearchPuzzle): the solved test its runner polls.
+// ThreeWordGame's test also closes the puzzle when it comes true.
+class PuzzleSolvedLink {
+public:
+    virtual ~PuzzleSolvedLink() = default;
+    virtual bool PuzzleSolved() = 0;
+};
+
+// Implemented by Level5GnatsInteraction, the circling of each gnat of the
+// level 5 gnat game.
+struct Level5GnatsInteractionFields {
+    virtual ~Level5GnatsInteractionFields() = default;
+    // Circling; a hit clears it.
+    bool Active = true;
+    // The gnat explodes and then deactivates itself.
+    virtual void SetInactive() = 0;
 };

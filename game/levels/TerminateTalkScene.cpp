@@ -214,7 +214,7 @@ const ConsequenceRow kRows[] = {
      }},
     {7, "Cass", {"L7CassScene2"}, nullptr,
      [](TerminateTalkScene&) {
-         if (auto* game = engine::RequireOnObject<Lv7CatchTavikLink>("Level7", "Lv7CatchTavik", kTag))
+         if (auto* game = engine::RequireOnObject<Lv7CatchTavikLink>("CatchTaviks", "Lv7CatchTavik", kTag))
              game->ArmNewRound();
          if (auto* script = engine::RequireOnObject<LevelSevenScriptFields>("Level7", "LevelSevenScript", kTag))
              script->m_bPickTavikStarted = true;

@@ -33,7 +33,7 @@ class LevelSixGuardLink {
 public:
     virtual ~LevelSixGuardLink() = default;
     // LevelSixScript.DoneWithGuard: the temple guard has been passed.
-    virtual bool DoneWithGuard() const = 0;
+    virtual bool GuardPassed() const = 0;
 };
 
 // Implemented by EagleHelpTrigger on "TriggerEagleHelp".

@@ -88,7 +88,7 @@ bool ObjectMovement::CutOffInLevelSix() const {
     if (engine::SceneManager::GetActiveScene().buildIndex != kLevelSixBuildIndex) return false;
     if (!engine::GameObject::Find("Level6")) return false;
     auto* script = engine::FindOnObject<LevelSixGuardLink>("Level6", "LevelSixScript");
-    if (script && script->DoneWithGuard()) return false;
+    if (script && script->GuardPassed()) return false;
     const int door = Global::m_L6CurrentDoorNum;
     if (door < 1 || door > 4) return false;
     const std::string stem = "Door" + std::to_string(door);

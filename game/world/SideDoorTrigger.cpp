@@ -11,7 +11,7 @@ ENGINE_REGISTER_COMPONENT(SideDoorTrigger);
 
 void SideDoorTrigger::OnTriggerEnter(engine::Collider& /*other*/) {
     auto* level = engine::FindOnObject<LevelSixGuardLink>("Level6", "LevelSixScript");
-    if (!level || !level->DoneWithGuard()) return;
+    if (!level || !level->GuardPassed()) return;
     engine::Transform* door = transform()->parent();
     if (ObjectMovement* mover = door ? door->gameObject()->GetComponent<ObjectMovement>() : nullptr)
         mover->m_bStartMoving = true;

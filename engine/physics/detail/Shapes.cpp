@@ -94,7 +94,8 @@ std::optional<RayContact> RayCapsule(const Capsule& cap, const Vector3& origin, 
             bestNormal = glm::normalize(origin + dir * *t - center);
         }
     }
-    if (best > maxDistance) return std::nullopt;
+    // No entry leaves best infinite, which an unlimited ray must not take for a hit.
+    if (std::isinf(best) || best > maxDistance) return std::nullopt;
     return RayContact{best, bestNormal};
 }
 

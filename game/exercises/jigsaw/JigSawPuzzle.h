@@ -9,9 +9,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Types.h"
+#include "game/levels/Links.h"
 
-class JigSawPuzzle : public engine::Component {
+class JigSawPuzzle : public engine::Component, public PuzzleSolvedLink {
 public:
+    bool PuzzleSolved() override { return bSolved; }
     int NumOfJigSawPuzzle = 9;
     std::vector<engine::Vector2> StartingPositions;
     std::vector<engine::Vector2> CorrectPosition;

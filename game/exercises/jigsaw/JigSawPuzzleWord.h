@@ -10,9 +10,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Types.h"
+#include "game/levels/Links.h"
 
-class JigSawPuzzleWord : public engine::Component {
+class JigSawPuzzleWord : public engine::Component, public PuzzleSolvedLink {
 public:
+    bool PuzzleSolved() override { return m_bSolved; }
     std::vector<engine::Vector2> StartingPositions;
     std::vector<engine::Vector2> CorrectPosition;
     // Its letters are all different.

@@ -87,6 +87,11 @@ TEST_F(RaycastTest, RaycastAllGivesEveryColliderOnceNearestFirst) {
     EXPECT_EQ((std::vector<std::string>{"Rock", "RockTwin"}),
               Names(Physics::RaycastAll(ray, 20.f, ~LayerMask::GetMask({"path"}))));
     EXPECT_TRUE(Physics::RaycastAll(ray, -1.f).empty());
+    // Round shapes off the ray are missed by an unlimited ray too.
+    GameObject::Create("BallAside")->AddComponent<SphereCollider>()->transform()->SetPosition(Vector3(5, 1, 0));
+    GameObject::Create("PillarAside")->AddComponent<CapsuleCollider>()->transform()->SetPosition(Vector3(-5, 1, 0));
+    EXPECT_EQ((std::vector<std::string>{"PathTile", "Rock", "RockTwin", "FarGem"}),
+              Names(Physics::RaycastAll(ray)));
     EXPECT_TRUE(Physics::RaycastAll(Ray(Vector3(0, 1, 0), Vector3(0, 0, 1)), 10.f).empty())
         << "a ray from inside the rock finds nothing up to 10 units";
 }

@@ -240,8 +240,10 @@ TEST_F(SwampBarrelGameTest, HopesTalkStartsTheGameAndFiveRightBarrelsEndIt) {
     game->OnTriggerEnter(*game->GetComponent<engine::BoxCollider>());
     EXPECT_FALSE(game->m_bGameStart) << "at the swamp Hope talks first";
 
-    EXPECT_EQ(Listen().rfind("Hope:Look, gnats are coming.", 0), 0u);
-    EXPECT_EQ(Listen().rfind("Hope:Every barrel holds", 0), 0u);
+    // Her talk is one scene, the one her follow-up script knows.
+    const std::string hope = Listen();
+    EXPECT_EQ(hope.rfind("Hope:Look, gnats are coming.", 0), 0u);
+    EXPECT_NE(hope.find("Every barrel holds"), std::string::npos);
     ASSERT_TRUE(game->m_bGameStart);
 
     const std::vector<std::string> gnats = {

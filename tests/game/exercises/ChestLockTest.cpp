@@ -18,7 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "game/conversation/StatementBox.h"
-#include "content/scenes/level1/CaveChest.h"
+#include "content/scenes/level1/Chest.h"
 #include "game/exercises/OpenChest.h"
 #include "game/world/CameraMovement.h"
 #include "game/world/ChestInteraction.h"
@@ -243,7 +243,7 @@ class CaveChestTest : public ExerciseTest {
 protected:
     void SetUp() override {
         ExerciseTest::SetUp();
-        MakeCaveChest(*InLevelScene(1, "Level1_Cave"));
+        MakeChest(*InLevelScene(1, "Level1_Cave", false));
         lock = GameObject::Find("OpenChest")->GetComponent<OpenChest>();
         Step();
     }
@@ -263,7 +263,7 @@ TEST_F(CaveChestTest, TheRightWordsOpenTheChestAndHopeThanksThePlayer) {
     for (int wheel = 0; wheel < 3; ++wheel) {
         for (int guard = 0; guard < 3 && lock->Index[std::size_t(wheel)] != 0; ++guard)
             Click("Cube" + std::to_string(wheel));
-        EXPECT_EQ(lock->m_threeWords[std::size_t(wheel)]->text(), (std::array<const char*, 3>{"Hope", "is", "near"}[std::size_t(wheel)]));
+        EXPECT_EQ(lock->m_threeWords[std::size_t(wheel)]->text(), (std::array<const char*, 3>{"I", "can", "cope"}[std::size_t(wheel)]));
     }
     EXPECT_TRUE(GameObject::Find("_[id]31019_chestlid")->GetComponent<ObjectMovement>()->m_bStartMoving);
     EXPECT_TRUE(GameObject::Find("CaveDoor")->GetComponent<ObjectMovement>()->m_bStartMoving);

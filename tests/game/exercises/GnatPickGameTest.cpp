@@ -93,7 +93,8 @@ constexpr int kRight[] = {1, 2, 0};
 
 TEST_F(GnatPickGameTest, HopesTalkThenThreeRightAnswersFreeTheTaviksAndLeadToTheGem) {
     const std::vector<std::string> heard = Begin();
-    ASSERT_EQ(heard.size(), 2u);
+    // Her talk is one scene, the one her follow-up script knows.
+    ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].rfind("Hope: More gnats are guarding the gem.", 0), 0u) << heard[0];
     EXPECT_FALSE(game->GetComponent<engine::BoxCollider>()->IsEnabled());
 

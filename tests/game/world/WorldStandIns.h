@@ -26,7 +26,7 @@ public:
 class LevelSixScript : public engine::Component, public LevelSixGuardLink {
 public:
     bool m_bDoneWithGuard = false;
-    bool DoneWithGuard() const override { return m_bDoneWithGuard; }
+    bool GuardPassed() const override { return m_bDoneWithGuard; }
 };
 
 // The eagle's help volume "TriggerEagleHelp".

@@ -1,0 +1,193 @@
+#include "content/scenes/followups/GuideFollowUps.h"
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/gui/GuiSkin.h"
+#include "engine/render/Renderer.h"
+#include "game/levels/CutSceneStart.h"
+#include "game/world/CharacterInteraction.h"
+#include "game/world/HopeTalk.h"
+#include "game/world/Inventory.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+struct Handlers {
+    int level;
+    std::initializer_list<const char*> classes;
+};
+const Handlers kHandlers[] = {
+    {1, {"TuiTerminateScene", "CutSceneStart"}},
+    {2, {"L2TuiTerminateScene", "TerminateCassFiremanScene"}},
+    {3, {"L3TuiTerminateScene"}},
+    {4, {"L4TuiTerminateScene"}},
+    {5, {"L5TuiTerminateScene"}},
+    {6, {"L6TuiTerminateScene", "L6TuiWomanBridgelandSwitch", "L6TuiTempleGuardianSwitch"}},
+    {7, {"L7TuiTerminateScene"}},
+};
+
+// A point marker: a direct child of the level root, unless one with that ID is there.
+struct Point {
+    const char* id;
+    Vector3 at;
+};
+
+void Markers(GameObject& root, std::initializer_list<Point> points) {
+    for (const Point& p : points) {
+        const std::string name = std::string("_[id]") + p.id + "_";
+        bool present = false;
+        for (engine::Transform* child : root.transform()->children())
+            present = present || child->gameObject()->name().find(name) != std::string::npos;
+        if (present) continue;
+        GameObject::Create(name + "hope", root.transform())->transform()->SetPosition(p.at);
+    }
+}
+
+GameObject& FindOrCreate(const std::string& name, Vector3 at) {
+    if (GameObject* found = GameObject::Find(name)) return *found;
+    GameObject* made = GameObject::Create(name);
+    made->transform()->SetPosition(at);
+    return *made;
+}
+
+template <class T>
+T* Once(GameObject& object) {
+    if (T* present = object.GetComponent<T>()) return present;
+    return object.AddComponent<T>();
+}
+
+void Once(GameObject& object, const char* className) {
+    if (!object.GetComponent(className)) object.AddComponent(className);
+}
+
+// An invisible trigger character: reaching it starts what it stands for.
+void Fake(const char* name, Vector3 at, float radius) {
+    GameObject& fake = FindOrCreate(name, at);
+    auto* approach = Once<CharacterInteraction>(fake);
+    approach->InteractionRadius = radius;
+    approach->IsAutomatic = true;
+}
+
+void MakeHope(Vector3 at) {
+    GameObject& hope = FindOrCreate("Hope", at);
+    auto* clips = Once<engine::Animation>(hope);
+    using engine::WrapMode;
+    clips->AddClip({"fly", 1.f, WrapMode::Loop});
+    clips->AddClip({"idle", 2.f, WrapMode::Loop});
+    clips->AddClip({"talk", 2.f, WrapMode::Loop});
+    Once<HopeTalk>(hope);
+}
+
+void PlayerInventories() {
+    for (const char* body : {"Boy", "Girl"})
+        if (GameObject* player = GameObject::Find(body)) Once<Inventory>(*player);
+}
+
+void LevelOne(GameObject& root) {
+    Markers(root, {{"31010", {2, 3, 12}}, {"31025", {6, 3, 24}}, {"31026", {8, 3, 30}},
+                   {"31014", {10, 3, 40}}, {"31015", {4, 3, 48}}, {"31016", {8, 3, 52}},
+                   {"31017", {2, 3, 62}}, {"21102", {0, 6, 58}}});
+    GameObject::Create("_[id]21102_.Target", root.transform())->transform()->SetPosition({0, 1, 66});
+    Fake("FakeHopeCharStp1", {6, 0, 26}, 2.f);
+    Fake("FakeHopeCharStp2", {4, 0, 46}, 2.f);
+    Once(FindOrCreate("1_pool3", {6, 0, 56}), "L1DetectTuiFlyDown");
+}
+
+void LevelTwo(GameObject& root) {
+    Markers(root, {{"32004", {-6, 0, 20}}, {"32005", {-4, 1, 18}}, {"32007", {0, 0, 12}},
+                   {"32021", {2, 3, 10}}, {"32022", {-2, 3, 22}}, {"32023", {4, 3, 30}}});
+    Fake("FakeTuiIceCave", {0, 0, 8}, 2.f);
+}
+
+void LevelThree(GameObject& root) {
+    Markers(root, {{"33040", {2, 3, 10}}, {"33041", {4, 3, 16}}, {"33042", {-10, 8, 20}},
+                   {"33043", {6, 3, 22}}, {"33044", {4, 3, 24}}, {"33045", {2, 3, 30}},
+                   {"33046", {6, 3, 26}}, {"33047", {-4, 3, 34}}, {"33048", {-6, 3, 36}},
+                   {"33050", {-8, 3, 18}}, {"33051", {-10, 3, 20}}, {"33055", {0, 3, 44}},
+                   {"33056", {2, 3, 46}}});
+    FindOrCreate("PlayerPosReset", {0, 0, 14});
+    Fake("FakeTuiVocanoStart", {0, 0, 6}, 2.f);
+    Fake("FakeTuiVocanoSprit", {4, 0, 20}, 2.f);
+    Fake("FakeTuiBeforeMiniGames", {-4, 0, 32}, 2.f);
+    GameObject& triggers = FindOrCreate("TuiFlyDowns", {0, 0, 0});
+    for (const char* member : {"L3DetectTuiFlyDown", "L3DetectTuiFlyDownFs", "L3DetectTuiFlyDownMinigames",
+                               "L3DetectTuiFlyDownnpclava2"})
+        Once(triggers, member);
+}
+
+void LevelFour(GameObject& root) {
+    Markers(root, {{"34021", {2, 4, 10}},  {"34022", {2, 6, 11}},  {"34023", {4, 10, 14}},
+                   {"34024", {4, 12, 15}}, {"34027", {2, 18, 20}}, {"34028", {2, 20, 21}},
+                   {"34030", {0, 26, 26}}, {"34031", {0, 28, 27}}, {"34039", {0, 3, 4}},
+                   {"34040", {1, 3, 5}},   {"34041", {0, 30, 34}}, {"34042", {-2, 28, 32}},
+                   {"34065", {6, 8, 12}},  {"34066", {6, 14, 17}}, {"34067", {6, 10, 13}},
+                   {"34068", {6, 16, 18}}, {"34070", {4, 22, 23}}, {"34071", {4, 24, 24}}});
+    Fake("FakeCliffTuiFlyPos1", {0, 0, 3}, 2.f);
+    // Where Hope waits on each ladder on the way up.
+    const std::array<std::pair<const char*, Vector3>, 7> ladders{{
+        {"LadderTrigger1Up", {2, 0, 9}},   {"LadderTrigger3Up", {4, 8, 13}},
+        {"LadderTrigger6Up", {2, 16, 19}}, {"LadderTrigger8Up", {0, 24, 25}},
+        {"LadderTrigger4Move", {6, 6, 11}}, {"LadderTrigger5Move", {6, 12, 16}},
+        {"LadderTrigger9Move", {4, 20, 22}},
+    }};
+    for (const auto& [name, at] : ladders) Once(FindOrCreate(name, at), "L4DetectTuiFlyDown");
+    if (GameObject* gem = GameObject::Find("Gem4")) Once(*gem, "L4DetectTuiFlyDown");
+    // The sign the STEPS game leaves behind, shown once Hope has spoken.
+    Once<engine::MeshRenderer>(FindOrCreate("STexture", {-1, 28, 33}))->SetEnabled(false);
+}
+
+void LevelSix(GameObject& root) {
+    Markers(root, {{"26011", {0, 3, 20}},  {"26012", {0, 3, 30}},  {"26013", {0, 3, 40}},
+                   {"26014", {0, 3, 50}},  {"36092", {-3, 3, 8}},  {"36095", {3, 3, 56}},
+                   {"36066", {0, 0, 60}},  {"36097", {0, 1, 70}},  {"36098", {1, 3, 62}},
+                   {"36153", {0, 0, 68}},  {"46105", {0, 1, 80}},  {"36099", {1, 3, 70}},
+                   {"360961", {2, 3, 76}}, {"36096", {1, 3, 58}}});
+    for (int door = 1; door <= 4; ++door)
+        Once(FindOrCreate("Door" + std::to_string(door) + "Collider", {0, 0, 10.f * door + 8}),
+             "L6DetectTuiFlyDown");
+    PlayerInventories();
+}
+
+void LevelSeven(GameObject& root) {
+    Markers(root, {{"26011", {0, 3, 20}}, {"37050", {2, 3, 6}}, {"37051", {2, 3, 40}}});
+    GameObject::Create("_[id]LadderPos3_", root.transform())->transform()->SetPosition({-4, 10, 30});
+    Once(FindOrCreate("Door1Collider", {0, 0, 18}), "L7DetectTuiFlyDown");
+    PlayerInventories();
+}
+
+}  // namespace
+
+void MakeFollowUpInterface(GameObject& gui) {
+    for (const Handlers& handlers : kHandlers) {
+        const std::string name = "L" + std::to_string(handlers.level) + "GUI";
+        engine::Transform* found = gui.transform()->Find(name);
+        GameObject& interface = found ? *found->gameObject() : *GameObject::Create(name, gui.transform());
+        for (const char* className : handlers.classes) {
+            if (interface.GetComponent(className)) continue;
+            if (engine::Component* handler = interface.AddComponent(className)) handler->SetEnabled(false);
+        }
+    }
+    if (auto* pictures = gui.transform()->Find("L1GUI")->gameObject()->GetComponent<CutSceneStart>())
+        pictures->m_skin = engine::GuiSkin::Create("CutSceneStartSkin");
+}
+
+void MakeGuideFollowUps(GameObject& root, int level) {
+    MakeHope({1, 3, -2});
+    switch (level) {
+        case 1: LevelOne(root); break;
+        case 2: LevelTwo(root); break;
+        case 3: LevelThree(root); break;
+        case 4: LevelFour(root); break;
+        case 6: LevelSix(root); break;
+        case 7: LevelSeven(root); break;
+        default: break;
+    }
+}

@@ -1,0 +1,260 @@
+#pragma once
+// The whole game from its start-up scene, against servers on the loopback
+// address that play the product web service, the per-user service, the
+// authentication service and the research platform; driven by the game's
+// own input on lock-step frames.
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputDriver.h"
+#include "engine/net/Reachability.h"
+#include "engine/services/RemoteConfigService.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "game/conversation/MultiChoiceBox.h"
+#include "game/conversation/StatementBox.h"
+#include "game/conversation/TalkScenes.h"
+#include "game/conversation/TextDisplayCanvas.h"
+#include "game/state/Global.h"
+#include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
+
+namespace e2e {
+
+using engine::Prefs;
+using testing_support::ReceivedRequest;
+
+constexpr const char* kLook =
+    R"({"Character":{"userGender":"Girl","userHairStyle":3,"userHairColor":[0.5,0.25,0,1],)"
+    R"("userSkinColor":[1,1,1,1],"userEyeColor":[1,1,1,1],"userClothColor":[1,1,1,1],)"
+    R"("userTrimTextureNum":1,"userTrimColor":[1,1,1,1],"userBackPackNum":2,"userBodyType":1}})";
+
+class GameRunTest : public testing_support::EngineTest {
+protected:
+    void ServeTheServers() {
+        for (const char* path : {"/cdn/config/u1", "/test/config/u1"}) {
+            server.Reply("GET", path,
+                         {.body = R"({"code":200,"data":{"token":"LIVE-TOKEN","serviceURL":")" +
+                                  server.Url("/svc/") + R"("}})",
+                          .contentType = "application/json"});
+        }
+        // A study participant: the config address names their research id.
+        server.Reply("POST", "/api/appuser/token",
+                     {.body = "[\"" + server.Url("/test/config/u1") + "?hid=P-7\"]",
+                      .contentType = "application/json"});
+        const std::string platform = "/VIDIVE_Platform/v1/";
+        server.Reply("GET", platform + "AccountApi/authToken/P-7", {.body = "CUSTOM-TOKEN"});
+        server.Reply("POST", "/v1/accounts:signInWithCustomToken",
+                     {.body = R"({"kind":"k","idToken":"ID-TOKEN"})",
+                      .contentType = "application/json"});
+        server.Reply("GET", platform + "AccountApi/participantStatus",
+                     {.body = R"({"trialStatusPairs":[{"trialId":"TRIAL-3","status":"on"}]})",
+                      .contentType = "application/json"});
+        server.Reply("POST", platform + "SurveyApi/result", {.body = "stored"});
+        server.Reply("GET", "/svc/Character", {.body = kLook, .contentType = "application/json"});
+        // A new player: the service holds no progress yet.
+        server.Reply("GET", "/svc/UserResponse", {.body = "{}", .contentType = "application/json"});
+        server.Reply("POST", "/svc/event", {.body = "ok"});
+    }
+
+    // What an installation configured for these servers holds.
+    void Configure(bool online) {
+        Prefs::SetString("online.productWebServiceBaseAddress", server.Url(""));
+        Prefs::SetString("online.testServerBaseAddress", server.Url("/test"));
+        Prefs::SetString("online.contentDeliveryBaseAddress", server.Url("/cdn"));
+        Prefs::SetString("online.researchPlatformBaseAddress", server.Url(""));
+        Prefs::SetString("online.researchPlatformApiKey", "0a1b2c3d-0000-1111-2222-333344445555");
+        Prefs::SetString("online.authServiceBaseAddress", server.Url(""));
+        Prefs::SetString("online.authServiceApiKey", "AIzaE2EKEY00000000000000000000000000000");
+        Prefs::SetString(engine::kReachabilitySetting, online ? "local" : "none");
+        // The remote configuration's values, as shipped: none of them matters here.
+        engine::DataFolder::WriteAll("RemoteConfig.json", "{}");
+        Prefs::SetString(engine::kRemoteConfigFileSetting, "RemoteConfig.json");
+        Prefs::Save();
+    }
+
+    void StartGame() {
+        engine().scenes().LoadNow(engine::SceneManager::SceneNameAt(0));
+        ASSERT_TRUE(Until([] {
+            return engine::SceneManager::GetActiveScene().name == "GuideScene";
+        })) << "the start-up scene never loaded the guide scene";
+    }
+
+    // Lock-step frames wait for the loopback server, so the test counts
+    // frames (of game time) instead of waiting in real time.
+    void SetUp() override {
+        UseLockStep();
+        ServeTheServers();
+    }
+
+    bool Until(const std::function<bool()>& predicate, int frames = 3000) {
+        return engine().RunUntil(predicate, frames);
+    }
+
+    void Press(const engine::Component& element) { Step(engine::UiDriver::Click(element) + 2); }
+
+    // Next on the statement the player reads.
+    void Next() {
+        TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
+        ASSERT_NE(canvas, nullptr);
+        StatementBox* box = canvas->GetStatementBox(canvas->lastText);
+        ASSERT_TRUE(box && box->nextButton);
+        Press(*box->nextButton);
+    }
+
+    // A tap on answer 0..3 of the choice box, which also takes the step.
+    void Choose(int answer) {
+        MultiChoiceBox* box = TextDisplayCanvas::instance->multiChoiceBox.Get();
+        ASSERT_TRUE(box && box->choices1[static_cast<std::size_t>(answer)]);
+        auto* button =
+            box->choices1[static_cast<std::size_t>(answer)]->GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr);
+        Press(*button);
+    }
+
+    std::string Scene() { return Runner() ? Runner()->GetCurrentScene() : std::string(); }
+
+    template <class T>
+    T* Find(const char* name) {
+        engine::GameObject* object = engine::GameObject::Find(name);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    TalkScenes* Runner() { return Find<TalkScenes>("GUI"); }
+
+    bool GuideConversationRuns() {
+        TalkScenes* runner = Runner();
+        TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
+        return runner && runner->isActiveAndEnabled() && !runner->GetCurrentScene().empty() &&
+               canvas && canvas->textShowing() && !Statement().empty();
+    }
+
+    // What the player reads in the dialogue box.
+    std::string Statement() {
+        TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
+        return canvas && canvas->statementBox && canvas->statementBox->dialogueText
+                   ? canvas->statementBox->dialogueText->text()
+                   : std::string();
+    }
+
+    std::vector<ReceivedRequest> To(const std::string& method, const std::string& path) const {
+        return server.ReceivedOn(method, path);
+    }
+
+    std::string ActiveScene() const { return engine::SceneManager::GetActiveScene().name; }
+
+    // Walks the player with the movement keys until it stands within
+    // `within` of the point (on the ground plane): forward held, steered by
+    // turning the camera left or right. False when it did not get there
+    // in `frames`.
+    bool WalkTo(const engine::Vector3& to, float within = 1.5f, int frames = 1500) {
+        using engine::KeyCode;
+        // Forward, and the camera's orbit left and right, which the player turns with.
+        const KeyCode keys[] = {KeyCode::W, KeyCode::Q, KeyCode::E};
+        bool held[3] = {false, false, false};
+        auto release = [&] {
+            for (int k = 0; k < 3; ++k)
+                if (held[k]) engine::InputDriver::ReleaseKey(keys[k]);
+            Step();
+        };
+        for (int frame = 0; frame < frames; ++frame) {
+            engine::GameObject* player = Global::GetPlayer();
+            engine::Camera* camera = engine::Camera::main();
+            if (!player || !camera) return false;
+            engine::Vector3 delta = to - player->transform()->position();
+            delta.y = 0;
+            const float distance = glm::length(delta);
+            if (distance <= within) {
+                release();
+                return true;
+            }
+            engine::Vector3 forward = camera->transform()->forward();
+            forward.y = 0;
+            forward = glm::length(forward) > 0 ? glm::normalize(forward) : engine::Vector3(0, 0, 1);
+            const engine::Vector3 right(forward.z, 0, -forward.x);
+            const float ahead = glm::dot(delta, forward), side = glm::dot(delta, right);
+            // Straight on while the point lies ahead, else turn toward it.
+            const bool straight = ahead > 0 && std::abs(side) < 0.3f * distance;
+            const bool want[3] = {true, !straight && side < 0, !straight && side >= 0};
+            for (int k = 0; k < 3; ++k) {
+                if (want[k] == held[k]) continue;
+                if (want[k]) engine::InputDriver::PressKey(keys[k]);
+                else engine::InputDriver::ReleaseKey(keys[k]);
+                held[k] = want[k];
+            }
+            Step();
+        }
+        release();
+        return false;
+    }
+    bool WalkTo(const char* object, float within = 1.5f) {
+        engine::GameObject* target = engine::GameObject::Find(object);
+        return target && WalkTo(target->transform()->position(), within);
+    }
+
+    // Closes the help overlay when it shows (the hub shows it on a first visit).
+    void CloseHelpIfShown() {
+        TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
+        engine::GameObject* help = canvas ? canvas->help.Get() : nullptr;
+        if (!help || !help->activeInHierarchy()) return;
+        engine::Transform* close = help->transform()->Find("Panel/Close");
+        ASSERT_TRUE(close && close->gameObject()->GetComponent<engine::Button>());
+        Press(*close->gameObject()->GetComponent<engine::Button>());
+        Step(60);
+    }
+
+    // A click on the object where the main camera shows it.
+    void ClickOn(const char* object) {
+        engine::GameObject* target = engine::GameObject::Find(object);
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_TRUE(target && camera) << object;
+        const engine::Vector3 at = camera->WorldToScreenPoint(target->transform()->position());
+        engine::InputDriver::Click({at.x, at.y});
+        Step(3);
+    }
+
+    // Goes through the running conversation with Next (the right-arrow key,
+    // which also moves the screens a conversation hands to), taking answer
+    // `answer` at every choice, until the conversation has stopped for a
+    // few presses; the scenes passed, hand-offs included.
+    std::vector<std::string> TalkThrough(int answer = 0, int steps = 120) {
+        std::vector<std::string> scenes;
+        int idle = 0;
+        for (int i = 0; i < steps && idle < 4; ++i) {
+            TalkScenes* runner = Runner();
+            const bool talking = runner && runner->isActiveAndEnabled();
+            const std::string scene = Scene();
+            if (!scene.empty() && (scenes.empty() || scenes.back() != scene)) {
+                scenes.push_back(scene);
+                idle = 0;
+            } else if (!talking) {
+                ++idle;
+            }
+            MultiChoiceBox* choice = TextDisplayCanvas::instance
+                                         ? TextDisplayCanvas::instance->multiChoiceBox.Get()
+                                         : nullptr;
+            if (talking && choice && choice->gameObject()->activeInHierarchy()) {
+                Choose(answer);
+            } else {
+                engine::InputDriver::TapKey(engine::KeyCode::RightArrow);
+                Step(3);
+            }
+        }
+        return scenes;
+    }
+
+    testing_support::LoopbackServer server;
+};
+
+}  // namespace e2e
