@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/levels/Links.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
@@ -20,7 +21,7 @@ class L4Tavik;
 
 enum class EndPartStatus { TaviksExit = 0, TaviksBreakRock = 1, GemAppear = 2, Default = 3 };
 
-class L4StepsMiniGame : public engine::Component {
+class L4StepsMiniGame : public engine::Component, public L4StepsMiniGameFields {
 public:
     // ---- set in the scene ----
     // The gem in the rock, with ObjectMovement and GetGem.
@@ -42,8 +43,8 @@ public:
     engine::Ref<engine::GameObject> player;
 
     // ---- play state ----
-    // Hope's STEPS talk has ended; set by the level's follow-up script.
-    bool m_bInteracted = false;
+    // m_bInteracted (L4StepsMiniGameFields): Hope's STEPS talk has ended;
+    // set by the level's follow-up script.
     bool m_bGameActive = false;
     bool m_bMovingPlayer = false;
     bool m_bTalkingToTavik = false;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/levels/Links.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
 #include "engine/physics/PhysicsHandlers.h"
@@ -29,7 +30,9 @@ enum class Lv5MiniGame2Status {
     GetGem = 8,
 };
 
-class Level5MiniGame2 : public engine::Component, public engine::TriggerHandler {
+class Level5MiniGame2 : public engine::Component,
+                        public engine::TriggerHandler,
+                        public Level5MiniGame2Fields {
 public:
     engine::Ref<engine::GameObject> CenterPos;
     std::string CameraID;
@@ -41,7 +44,6 @@ public:
     engine::Vector3 TavikFlyToPos{0, 0, 0};
     engine::Ref<engine::GameObject> explosionEffect;
     float m_fTime = 0.f;
-    bool GameStart = false;
     bool m_bTuiConversationStarts = false;
     bool m_bPlayerMovingToPoint = false;
 

@@ -105,30 +105,6 @@ public:
     virtual void MiniGameEnable(int index) = 0;
 };
 
-// Implemented by Lv7CliffCutScene on "Level7".
-class Lv7CliffClimbLink {
-public:
-    virtual ~Lv7CliffClimbLink() = default;
-    // SceneStatus := PlayerClimbDown2, the climb starting at `start`.
-    virtual void ClimbDown2From(engine::Vector3 start) = 0;
-};
-
-// Implemented by L7WeatherChange, the level 7 storm on "WeatherChange".
-class L7WeatherChangeLink {
-public:
-    virtual ~L7WeatherChangeLink() = default;
-    // The storm clock runs on and the player is frozen.
-    virtual void UnPause() = 0;
-};
-
-// Implemented by Lv7KingOfGnats on "KingOfGnats".
-class Lv7KingOfGnatsLink {
-public:
-    virtual ~Lv7KingOfGnatsLink() = default;
-    // SetStatus(FireAtPlayer4).
-    virtual void FireAtPlayer4() = 0;
-};
-
 // Implemented by the door and station puzzles (JigSawPuzzle, ThreeWordGame,
 // JigSawPuzzleWord, WordSearchPuzzle): the solved test its runner polls.
 // ThreeWordGame's test also closes the puzzle when it comes true.

@@ -234,7 +234,10 @@ protected:
         for (int i = 0; i < steps && idle < 4; ++i) {
             TalkScenes* runner = Runner();
             const bool talking = runner && runner->isActiveAndEnabled();
-            const std::string scene = Scene();
+            // Hope's conversations follow her own pointer.
+            const std::string scene = runner && Global::CurrentInteractNPC() == "Hope"
+                                          ? runner->m_currentTuiScene()
+                                          : Scene();
             if (!scene.empty() && (scenes.empty() || scenes.back() != scene)) {
                 scenes.push_back(scene);
                 idle = 0;

@@ -89,6 +89,8 @@ TEST_F(LevelRunTest, LevelOne) {
     ASSERT_TRUE(Until([&] { return Runner()->isActiveAndEnabled() && Global::CurrentInteractNPC() == "Hope"; }, 1500))
         << "Hope did not come out of the chest";
     EXPECT_EQ(Runner()->m_currentTuiScene(), "HopeScene1");
+    // Hope's first words, then she waits for the player further in.
+    EXPECT_THAT(TalkThrough(), ElementsAre("HopeScene1", "TuiTerminateScene"));
 }
 
 }  // namespace

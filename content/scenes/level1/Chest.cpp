@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "content/ui/ScreenTemplates.h"
-#include "engine/anim/Animation.h"
-#include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -23,7 +21,6 @@
 #include "game/exercises/OpenChest.h"
 #include "game/world/CharacterInteraction.h"
 #include "game/world/ChestInteraction.h"
-#include "game/world/HopeTalk.h"
 #include "game/world/ObjectMovement.h"
 
 namespace {
@@ -49,10 +46,6 @@ ObjectMovement* Mover(GameObject& object, const Vector3& by) {
 }
 
 const bool s_registered = [] {
-    using engine::WrapMode;
-    engine::AnimationLibrary::RegisterModel(
-        "Hope", {{"fly", 1.f, WrapMode::Loop}, {"idle", 2.f, WrapMode::Loop},
-                 {"talk", 2.f, WrapMode::Loop}});
     engine::AudioClip::Register("AudioSounds/Sounds/sfx_chest_opening", 1.5f);
     engine::AudioClip::Register("AudioSounds/Sounds/sfx_chest_scroll", 0.2f);
     engine::Resources::RegisterTemplate(kBurst, [](GameObject& effect) {
@@ -100,10 +93,6 @@ void MakeChest(GameObject& root) {
                                   nullptr);
         arrow->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.2f, 0.1f});
     }
-
-    GameObject* hope = Place("Hope", kChest + Vector3(0, 1, 0), nullptr);
-    hope->AddComponent<engine::Animation>()->SetModel("Hope");
-    hope->AddComponent<HopeTalk>();
 
     // The lock, asleep until the chest starts it. Its words are a kinder
     // thing to tell oneself: "I can cope".

@@ -1,6 +1,6 @@
 #pragma once
-// The level 1 chest with its three-word lock, the cave door it opens, and
-// the guide bird Hope, who flies out once it is open.
+// The level 1 chest with its three-word lock and the cave door it opens;
+// the guide bird Hope (made with the level's follow-ups) flies out of it.
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,8 @@
 //
 // Layout: the player arrives at the origin facing +z. The guardian and the
 // mentor stand ahead to the left and right, the eagle waits beyond them, the
-// beacons stand in an arc behind the player and the portal lies to the left.
+// beacons stand in an arc behind the player and the portal lies beyond the
+// mentor.
 
 #include "content/scenes/road/Hub.h"
 
@@ -74,7 +75,9 @@ void MakeBeacon(GameObject& root, int level) {
     const float facing = glm::degrees(std::atan2(out.x, out.z));
     GameObject* beacon = Point("_[id]3001" + n + "_[aabb]_beacon" + n, at, 0.f, &root);
     beacon->AddComponent<engine::MeshRenderer>();
-    beacon->AddComponent<engine::BoxCollider>()->SetSize({1.2f, 2.f, 1.2f});
+    auto* stand = beacon->AddComponent<engine::BoxCollider>();
+    stand->SetSize({1.2f, 2.f, 1.2f});
+    stand->SetCenter({0, 1, 0});
     beacon->AddComponent<L5GnatClick>();
     GameObject* outline = Point("Beacon" + n + " Outline", at, 0.f, beacon);
     outline->SetActive(false);
@@ -143,17 +146,17 @@ void MakeGemPlacement(GameObject& root) {
 }
 
 void MakePortal(GameObject& root) {
-    GameObject* portal = Point("PortalPos", {-10, 0, 4}, 90.f, &root);
+    GameObject* portal = Point("PortalPos", {9, 0, 12}, 270.f, &root);
     auto* interaction = AddDisabled<PortalInteraction>(*portal);
     // The portal's mouth is wider than the default reach.
     interaction->InteractionRadius = 1.5f;
     interaction->newPortalEffect = [&] {
-        GameObject* effect = Point("NewPortalEffect", {-10, 1, 4}, 0.f, portal);
+        GameObject* effect = Point("NewPortalEffect", {9, 1, 12}, 0.f, portal);
         effect->SetActive(false);
         return effect;
     }();
     if (GameObject* particles = GameObject::Find("Portal Transition Particle"))
-        particles->transform()->SetPosition({-10, 1, 4});
+        particles->transform()->SetPosition({9, 1, 12});
     // Opens the portal after the mentor's talk on the return; one for the
     // whole program, so a later visit's copy goes at once.
     GameObject::Create("PortalOpener")->AddComponent<LevelOneScript>();

@@ -32,9 +32,11 @@ engine::GameObject* Character(const std::string& name, engine::Vector3 at, float
     engine::AnimationLibrary::RegisterModel(name, model);
     engine::GameObject* character = Point(name, at, yaw);
     character->AddComponent<engine::Animation>()->SetModel(name);
+    // A trigger: the pointer finds the character, the player never sticks to it.
     auto* body = character->AddComponent<engine::CapsuleCollider>();
     body->SetCenter({0, 1, 0});
     body->SetRadius(0.5f);
+    body->SetTrigger(true);
     engine::GameObject::Create(name + " Body", character->transform())
         ->AddComponent<engine::MeshRenderer>();
     if (talkRadius > 0.f) character->AddComponent<CharacterInteraction>()->InteractionRadius = talkRadius;

@@ -18,6 +18,9 @@
 #include "game/conversation/TextDisplayCanvas.h"
 #include "game/levels/Links.h"
 #include "game/levels/PlayerControl.h"
+#include "game/levels/level7/L7WeatherChange.h"
+#include "game/levels/level7/Lv7CliffCutScene.h"
+#include "game/levels/level7/Lv7KingOfGnats.h"
 #include "game/state/Global.h"
 #include "game/world/CharacterInteraction.h"
 #include "game/world/GnatsInteraction.h"
@@ -306,18 +309,21 @@ const TuiSceneRow kL7Scenes[] = {
          }
          player->transform()->SetPosition(ladder->transform()->position() + engine::Vector3(0, 1, 0));
          player->transform()->SetRotation(ladder->transform()->rotation());
-         if (auto* cut = Fields<Lv7CliffClimbLink>("Level7", "Lv7CliffCutScene"))
-             cut->ClimbDown2From(player->transform()->position());
+         if (auto* cut = engine::RequireOnObject<Lv7CliffCutScene>("Level7", kTag)) {
+             cut->SceneStatus = Lv7CliffScene::PlayerClimbDown2;
+             cut->start = player->transform()->position();
+         }
      },
      false},
     {{"L7HopeScene3"}, false, std::nullopt,
      [](TuiFollowUp&) {
-         if (auto* storm = Fields<L7WeatherChangeLink>("WeatherChange", "L7WeatherChange")) storm->UnPause();
+         if (auto* storm = engine::RequireOnObject<L7WeatherChange>("WeatherChange", kTag)) storm->UnPause();
      },
      false},
     {{"L7HopeScene5"}, false, std::nullopt,
      [](TuiFollowUp&) {
-         if (auto* king = Fields<Lv7KingOfGnatsLink>("KingOfGnats", "Lv7KingOfGnats")) king->FireAtPlayer4();
+         if (auto* king = engine::RequireOnObject<Lv7KingOfGnats>("KingOfGnats", kTag))
+             king->SetStatus(KOGStatus::FireAtPlayer4);
          if (engine::GameObject* hope = engine::GameObject::Find("Hope")) hope->SetActive(false);
      },
      false},

@@ -14,6 +14,9 @@
 #include "game/conversation/Links.h"
 #include "game/levels/Links.h"
 #include "game/levels/detecttuiflydown/DetectTuiFlyDown.h"
+#include "game/levels/level7/L7WeatherChange.h"
+#include "game/levels/level7/Lv7CliffCutScene.h"
+#include "game/levels/level7/Lv7KingOfGnats.h"
 #include "game/levels/tuiterminate/TuiTerminateScene.h"
 #include "game/state/Global.h"
 #include "game/world/CharacterInteraction.h"
@@ -44,22 +47,6 @@ public:
     bool doneWithGuard = false;
     std::vector<int> minigames;
 };
-class Lv7CliffCutScene : public engine::Component, public Lv7CliffClimbLink {
-public:
-    void ClimbDown2From(engine::Vector3 from) override { start = from; }
-    engine::Vector3 start{-1};
-};
-class L7WeatherChange : public engine::Component, public L7WeatherChangeLink {
-public:
-    void UnPause() override { unpaused = true; }
-    bool unpaused = false;
-};
-class Lv7KingOfGnats : public engine::Component, public Lv7KingOfGnatsLink {
-public:
-    void FireAtPlayer4() override { firing = true; }
-    bool firing = false;
-};
-
 constexpr const char* kMembers[] = {"TuiTerminateScene",   "L2TuiTerminateScene",
                                     "L3TuiTerminateScene", "L4TuiTerminateScene",
                                     "L5TuiTerminateScene", "L6TuiTerminateScene",
@@ -386,25 +373,31 @@ TEST_F(RowsTest, EachRowDoesWhatHopesTalkAnnounced) {
         {"l7 down the ladder", 7, "L7HopeScene2",
          [](T& t) {
              t.Level(7, {"39999", "LadderPos3"});
-             engine::GameObject::Find("Level7")->AddComponent<Lv7CliffCutScene>();
+             engine::GameObject::Find("Level7")->AddComponent<Lv7CliffCutScene>()->SetEnabled(false);
          },
          [](T& t) {
              EXPECT_EQ(t.Player()->transform()->position(), engine::Vector3(20, 3, 0));
+             EXPECT_EQ(On<Lv7CliffCutScene>("Level7")->SceneStatus, Lv7CliffScene::PlayerClimbDown2);
              EXPECT_EQ(On<Lv7CliffCutScene>("Level7")->start, engine::Vector3(20, 3, 0));
              EXPECT_FALSE(t.Camera()->m_bCameraLookAt);
              EXPECT_FALSE(t.Freed("L7TuiTerminateScene"));
          }},
         {"l7 the storm goes on", 7, "L7HopeScene3",
-         [](T& t) { t.Level(7, {"39999"}); Put<L7WeatherChange>("WeatherChange"); },
          [](T& t) {
-             EXPECT_TRUE(On<L7WeatherChange>("WeatherChange")->unpaused);
+             t.Level(7, {"39999"});
+             auto* storm = Put<L7WeatherChange>("WeatherChange");
+             storm->SetEnabled(false);
+             storm->paused = true;
+         },
+         [](T& t) {
+             EXPECT_FALSE(On<L7WeatherChange>("WeatherChange")->paused);
              EXPECT_TRUE(t.Camera()->m_bCameraLookAt);
              EXPECT_FALSE(t.Freed("L7TuiTerminateScene"));
          }},
         {"l7 the king attacks", 7, "L7HopeScene5",
-         [](T& t) { t.Level(7, {"39999"}); Put<Lv7KingOfGnats>("KingOfGnats"); },
+         [](T& t) { t.Level(7, {"39999"}); Put<Lv7KingOfGnats>("KingOfGnats")->SetEnabled(false); },
          [](T& t) {
-             EXPECT_TRUE(On<Lv7KingOfGnats>("KingOfGnats")->firing);
+             EXPECT_EQ(On<Lv7KingOfGnats>("KingOfGnats")->status, KOGStatus::FireAtPlayer4);
              EXPECT_FALSE(t.Hope()->gameObject()->activeSelf());
          }},
     };

@@ -1,0 +1,280 @@
+// One level run along the road, in the real scenes and against servers on
+// the loopback address, driven by the player's own input: the guide's first
+// talk ends in a white flash into the hub; the player talks with the
+// guardian and the mentor and taps the eagle, which flies them to the cave;
+// the gem is taken and the eagle taps back to the hub; the gem goes on its
+// beacon, the mentor opens the portal, and the portal leads to the guide,
+// whose notebook page and goodbye end the run; the next run starts at
+// level 2.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "e2e/GameRun.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiDriver.h"
+#include "game/levels/GetGem.h"
+#include "game/levels/ReleaseGem.h"
+#include "game/screens/NextScreen.h"
+#include "game/state/Global.h"
+#include "game/world/PlayerMovement.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+class RoadRunTest : public e2e::GameRunTest {
+protected:
+    // The scene is in and, but in the guide scene, the player stands in it.
+    bool InScene(const std::string& scene, int frames = 3000) {
+        return Until([&] { return ActiveScene() == scene && (scene == "GuideScene" || Global::GetPlayer()); },
+                     frames);
+    }
+
+    PlayerMovement* Movement() {
+        GameObject* player = Global::GetPlayer();
+        return player ? player->GetComponent<PlayerMovement>() : nullptr;
+    }
+    bool PlayerFree() { return Movement() && Movement()->GetMovement(); }
+
+    // The look stick's axis, as the touch controls set it.
+    static void SetAxis(const std::string& name, float value) {
+        if (!engine::VirtualInput::AxisExists(name))
+            engine::VirtualInput::RegisterVirtualAxis(std::make_shared<engine::VirtualAxis>(name));
+        engine::VirtualInput::SetAxis(name, value);
+    }
+
+    // Turns the camera with the look stick until it looks at the target.
+    bool LookAt(Vector3 target) {
+        const bool done = Until(
+            [&] {
+                engine::Camera* camera = engine::Camera::main();
+                if (!camera) return false;
+                Vector3 to = target - camera->transform()->position();
+                Vector3 ahead = camera->transform()->forward();
+                to.y = ahead.y = 0;
+                ahead = glm::normalize(ahead);
+                const Vector3 right(ahead.z, 0, -ahead.x);
+                const float angle = std::atan2(glm::dot(to, right), glm::dot(to, ahead));
+                if (std::fabs(angle) < 0.05f) return true;
+                SetAxis("CameraX", std::clamp(angle / 0.8f, -1.f, 1.f) * 0.5f);
+                return false;
+            },
+            600);
+        SetAxis("CameraX", 0);
+        return done;
+    }
+
+    // A tap on an object the player stands between it and the camera: the
+    // look stick first turns the view until the object shows beside the
+    // player, a third of the way in from the screen's edge.
+    void TapAside(const GameObject& object, Vector3 offset) {
+        LookAt(object.transform()->position());
+        Until(
+            [&] {
+                const Vector3 at =
+                    engine::Camera::main()->WorldToScreenPoint(object.transform()->position() + offset);
+                if (at.x < 0.3f * float(engine::Screen::width())) return true;
+                SetAxis("CameraX", 0.2f);
+                return false;
+            },
+            300);
+        SetAxis("CameraX", 0);
+        Step(10);
+        Tap(object, offset);
+    }
+
+    // A tap on a scene object where the camera shows it.
+    void Tap(const GameObject& object, Vector3 offset = {0, 0, 0}) {
+        const Vector3 screen =
+            engine::Camera::main()->WorldToScreenPoint(object.transform()->position() + offset);
+        engine::InputDriver::MoveMouse({screen.x, screen.y});
+        Step();
+        engine::InputDriver::Click({screen.x, screen.y});
+        Step(2);
+    }
+
+    // Walks up to a character, asks to talk (Space) and talks it through.
+    std::vector<std::string> TalkWith(const char* name) {
+        EXPECT_TRUE(WalkTo(name, 3.f)) << "could not reach " << name;
+        engine::InputDriver::TapKey(engine::KeyCode::Space);
+        EXPECT_TRUE(Until([&] { return Runner() && Runner()->isActiveAndEnabled(); }, 400))
+            << name << " does not talk";
+        EXPECT_EQ(Global::CurrentInteractNPC(), name);
+        std::vector<std::string> scenes = TalkThrough();
+        EXPECT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the talk with " << name << " did not end";
+        return scenes;
+    }
+
+    // Next on the screen template's clone under the dialogue canvas.
+    void NextOn(const std::string& screen) {
+        ASSERT_TRUE(Until([&] { return ScreenOf(screen) != nullptr; }, 600)) << screen << " not shown";
+        ScreenOf(screen)->GetComponent<NextScreen>()->OnNextClicked();
+        Step(2);
+    }
+    static GameObject* ScreenOf(const std::string& name) {
+        TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
+        if (!canvas) return nullptr;
+        for (engine::Transform* child : canvas->transform()->children()) {
+            GameObject* o = child->gameObject();
+            if (o->name() == name + "(Clone)" && !o->IsDestroyRequested() && o->activeInHierarchy()) return o;
+        }
+        return nullptr;
+    }
+
+    void LogIn() {
+        Configure(true);
+        StartGame();
+        auto* user = Find<engine::InputField>("UserName");
+        auto* password = Find<engine::InputField>("Password");
+        auto* login = Find<engine::Button>("LoginButton");
+        ASSERT_TRUE(user && password && login) << "the login panel is not up";
+        Step(engine::UiDriver::TypeInto(*user, "ann", false) + 1);
+        Step(engine::UiDriver::TypeInto(*password, "s3cret-pw", false) + 1);
+        Step(engine::UiDriver::Click(*login) + 1);
+        ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }));
+    }
+
+    bool PortalOpen() {
+        GameObject* portal = GameObject::Find("PortalPos");
+        engine::Component* opener = portal ? portal->GetComponent("PortalInteraction") : nullptr;
+        return opener && opener->IsEnabled();
+    }
+};
+
+TEST_F(RoadRunTest, OneLevelRunFromTheGuideToTheNextRunsGuideAtLevelTwo) {
+    LogIn();
+    EXPECT_THAT(TalkThrough(), testing::Contains("GuideEndTransition"));
+    ASSERT_TRUE(InScene("LevelS")) << "the hub did not load";
+    EXPECT_EQ(Global::CurrentLevelNumber(), 1);
+
+    // The first visit: the help, the guardian, the mentor, and the eagle.
+    Step(60);
+    EXPECT_FALSE(PlayerFree()) << "the first-visit help holds the player";
+    CloseHelpIfShown();
+    ASSERT_TRUE(PlayerFree());
+    EXPECT_THAT(TalkWith("guardian"), testing::Contains("GuardianScene1"));
+    EXPECT_THAT(TalkWith("Mentor"), testing::Contains("MentorScene1"));
+    EXPECT_FALSE(PortalOpen()) << "no portal before the gem";
+    GameObject* eagle = GameObject::Find("Eagle");
+    ASSERT_NE(eagle, nullptr);
+    ASSERT_TRUE(WalkTo(eagle->transform()->position() + Vector3(0, 0, -5), 1.f));
+    Tap(*eagle, {0, 1.5f, 0});
+    ASSERT_TRUE(GameObject::Find("EagleDepartureCutscene")) << "the eagle did not take the player";
+    ASSERT_TRUE(Until([&] { return ActiveScene() == "LevelS" && Global::GetPlayer() == nullptr; }, 60))
+        << "the ride's cutscene shows instead of the player";
+    ASSERT_TRUE(InScene("Level1_Cave")) << "the cave did not load";
+
+    // The eagle brings the player down; the gem is handed over and taken.
+    ASSERT_TRUE(Until([&] { return PlayerFree(); }, 1500)) << "the eagle did not land";
+    GameObject* gem = GameObject::Find("Gem1");
+    ASSERT_NE(gem, nullptr);
+    // The cave's own events, which end with Hope's follow-up handing the gem
+    // over, have tests of their own: the hand-over is made here.
+    Step(50);
+    gem->GetComponent<GetGem>()->SetEnabled(true);
+    ASSERT_TRUE(Until([] { return Global::m_bGotCurrentLevelGem && !GameObject::Find("Gem1"); }, 600));
+    eagle = GameObject::Find("Eagle");
+    ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
+    Step(300);  // the eagle's glide to where it waits
+    Tap(*eagle, {0, 1.5f, 0});
+    ASSERT_TRUE(InScene("LevelS", 1500)) << "the eagle did not fly back";
+
+    // The ride in, then the gem on its beacon.
+    EXPECT_FALSE(PlayerFree()) << "riding in";
+    EXPECT_FALSE(GameObject::Find("Close") && GameObject::Find("Close")->activeInHierarchy())
+        << "no help on the return";
+    ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
+    GameObject* beacon = GameObject::Find("_[id]30011_[aabb]_beacon1");
+    ASSERT_NE(beacon, nullptr);
+    TapAside(*beacon, {0, 1.2f, 0});
+    ASSERT_TRUE(beacon->GetComponent<ReleaseGem>()->m_bReadyToPutGem) << "the beacon ignored the tap";
+    ASSERT_TRUE(Until([] { return Global::m_bGemIsFullyReleased; }, 1500)) << "the gem did not settle";
+    EXPECT_TRUE(GameObject::Find("Gem1")->GetComponent<engine::MeshRenderer>()->IsEnabled());
+
+    // On level 1 the mentor speaks up once the gem is in place; the talk
+    // opens the portal.
+    ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }, 300)) << "the mentor said nothing";
+    EXPECT_THAT(TalkThrough(), testing::Contains("MentorScene6"));
+    ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
+    if (!PortalOpen()) TalkWith("Mentor");
+    ASSERT_TRUE(PortalOpen()) << "the portal did not open";
+    ASSERT_TRUE(WalkTo("PortalPos", 1.2f));
+    ASSERT_TRUE(InScene("GuideScene", 1500)) << "the portal did not lead home";
+
+    // The guide welcomes the player back. The exercises of the return talk
+    // have tests of their own: the talk resumes at its last scene.
+    ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }, 1500)) << "the guide did not start";
+    EXPECT_EQ(Scene(), "GuideScene13");
+    Runner()->SetCurrentDialogue("GuideScene30");
+    Step(3);
+    const std::size_t eventsBefore = To("POST", "/svc/event").size();
+    const std::size_t recordsBefore = To("POST", "/svc/UserResponse").size();
+    Next();
+    NextOn("L1Notebook");
+    NextOn("FinishedTavikLevel");
+    NextOn("Goodbye");
+
+    // The guide waves, the run saves its end and starts again at level 2.
+    ASSERT_TRUE(Until([&] { return To("POST", "/svc/event").size() >= eventsBefore + 3; }, 1500))
+        << "the level's end did not reach the service";
+    const auto events = To("POST", "/svc/event");
+    auto count = [](const std::vector<testing_support::ReceivedRequest>& from, std::size_t start,
+                    const std::string& part) {
+        int n = 0;
+        for (std::size_t i = start; i < from.size(); ++i) n += from[i].body.find(part) != std::string::npos;
+        return n;
+    };
+    // The page's Next and the goodbye each save "levelEnd" with the notebook;
+    // the level-end event goes once.
+    EXPECT_EQ(count(events, eventsBefore, R"("type":3,"level":1)"), 1);
+    EXPECT_EQ(count(events, eventsBefore, R"("savepoint": "levelEnd")"), 2);
+    EXPECT_EQ(events.size(), eventsBefore + 3);
+
+    // The service now holds the finished level; the next run reads it.
+    std::string finished;
+    ASSERT_TRUE(Until(
+        [&] {
+            for (const auto& r : To("POST", "/svc/UserResponse"))
+                if (r.body.find(R"("SavePoint":"levelEnd")") != std::string::npos) finished = r.body;
+            return !finished.empty();
+        },
+        1500));
+    server.Reply("GET", "/svc/UserResponse", {.body = finished, .contentType = "application/json"});
+    ASSERT_TRUE(Until([] { return Global::CurrentLevelNumber() == 2; }, 3000)) << "the run did not start again";
+    ASSERT_TRUE(Until([&] { return ActiveScene() == "GuideScene" && GuideConversationRuns(); }, 3000))
+        << "the next run's guide did not start";
+    EXPECT_EQ(Global::CurrentLevelNumber(), 2);
+    EXPECT_EQ(Scene(), "L2GuideScene1");
+    EXPECT_EQ(count(To("POST", "/svc/event"), 0, R"("type":2,"level":2)"), 1) << "the next run's start";
+    // Both level-end saves reached the service with the notebook, and the
+    // next start sent no level-end body again.
+    const auto allRecords = To("POST", "/svc/UserResponse");
+    EXPECT_GE(count(allRecords, recordsBefore, R"("SavePoint":"levelEnd")"), 2);
+    EXPECT_EQ(count(allRecords, recordsBefore, R"("SavePoint":"levelEnd")"),
+              count(allRecords, recordsBefore, R"("Question":"Things I want to change")") +
+                  count(allRecords, recordsBefore, R"("Question": "Things I want to change")"))
+        << "a level-end record without the notebook";
+    EXPECT_EQ(count(To("POST", "/svc/event"), 0, R"("savepoint": "levelEnd")"), 2);
+    EXPECT_EQ(count(To("POST", "/svc/event"), 0, R"("type":3,)"), 1);
+
+}
+
+}  // namespace
