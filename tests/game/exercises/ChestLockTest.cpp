@@ -243,7 +243,7 @@ class CaveChestTest : public ExerciseTest {
 protected:
     void SetUp() override {
         ExerciseTest::SetUp();
-        MakeChest(*InLevelScene(1, "Level1_Cave", false));
+        MakeChest(*InLevelScene(1, "Level1_Cave"));
         lock = GameObject::Find("OpenChest")->GetComponent<OpenChest>();
         Step();
     }

@@ -79,9 +79,8 @@ protected:
 
     // A level scene as its minigames meet it, at a frame time of 0.02 s: the
     // scene's name and interface object, the main camera with its rig, the
-    // player "Boy" and, unless the level's content brings her, Hope. Returns
-    // the level root, "Level" + level.
-    engine::GameObject* InLevelScene(int level, const std::string& sceneName, bool withHope = true) {
+    // player "Boy" and Hope. Returns the level root, "Level" + level.
+    engine::GameObject* InLevelScene(int level, const std::string& sceneName) {
         engine().SetFrameTime(0.02f);
         engine().scenes().active.name = sceneName;
         AtLevel(level);
@@ -92,7 +91,7 @@ protected:
         engine::GameObject* player = engine::GameObject::Create("Boy");
         player->AddComponent<engine::CharacterController>();
         player->AddComponent<PlayerMovement>();
-        if (withHope) engine::GameObject::Create("Hope")->AddComponent<HopeTalk>();
+        engine::GameObject::Create("Hope")->AddComponent<HopeTalk>();
         return engine::GameObject::Create("Level" + std::to_string(level));
     }
 
