@@ -35,7 +35,8 @@ const bool s_registered = [] {
 
 GameObject* Character(std::string name, const Vector3& at, float radius, bool automatic) {
     GameObject* character = GameObject::Create(std::move(name));
-    character->transform()->SetPosition(at);
+    // The walk-up of an automatic character sets the player a unit below it.
+    character->transform()->SetPosition(automatic ? at + Vector3(0, 1, 0) : at);
     character->AddComponent<engine::Animation>()->SetModel("Character");
     auto* approach = character->AddComponent<CharacterInteraction>();
     approach->InteractionRadius = radius;

@@ -91,6 +91,14 @@ TEST_F(LevelRunTest, LevelOne) {
     EXPECT_EQ(Runner()->m_currentTuiScene(), "HopeScene1");
     // Hope's first words, then she waits for the player further in.
     EXPECT_THAT(TalkThrough(), ElementsAre("HopeScene1", "TuiTerminateScene"));
+    // Once the player comes near, Hope flies on ahead and waits at her
+    // next stand; reaching it starts her next talk.
+    WalkTo("Hope", 3.f);
+    ASSERT_TRUE(Until([&] { return Runner()->m_currentTuiScene() == "HopeScene2"; }, 600))
+        << "Hope did not move on";
+    WalkTo("FakeHopeCharStp1", 2.f);
+    ASSERT_TRUE(Until([&] { return Runner()->isActiveAndEnabled(); }, 600)) << "Hope's second talk";
+    EXPECT_THAT(TalkThrough(), ElementsAre("HopeScene2", "TuiTerminateScene"));
 }
 
 }  // namespace

@@ -69,8 +69,10 @@ void Once(GameObject& object, const char* className) {
 }
 
 // An invisible trigger character: reaching it starts what it stands for.
+// Like every automatic character it stands a unit above the ground it is
+// placed on: the walk-up sets the player down that much below it.
 void Fake(const char* name, Vector3 at, float radius) {
-    GameObject& fake = FindOrCreate(name, at);
+    GameObject& fake = FindOrCreate(name, at + Vector3(0, 1, 0));
     auto* approach = Once<CharacterInteraction>(fake);
     approach->InteractionRadius = radius;
     approach->IsAutomatic = true;
