@@ -9,12 +9,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "game/levels/TerminateCassFiremanScene.h"
+#include "game/levels/TerminateTalkScene.h"
 #include "game/state/Links.h"
 #include "tests/game/state/SceneFixture.h"
 
 namespace {
 
-using stand_in::TerminateTalkScene;
 
 class CharacterInteraction : public engine::Component {};
 
@@ -48,9 +48,8 @@ protected:
 };
 
 TEST_F(TimedSceneTest, TravellerScenesAdvanceAfterTheirDelays) {
-    auto* end = gui->AddComponent<TerminateTalkScene>();
-    end->SetEnabled(false);
-    end->enables = 0;
+    gui->AddComponent<TerminateTalkScene>()->SetEnabled(false);
+    engine::CapturedLog log;
     Begin(1, "Traveller", "AutoTravellerScene4");
     Step();
     struct Case {
@@ -69,7 +68,7 @@ TEST_F(TimedSceneTest, TravellerScenesAdvanceAfterTheirDelays) {
         EXPECT_LE(shown, c.delay + 0.051f);
     }
     EXPECT_EQ(runner->GetCurrentScene(), "TerminateTalkScene");
-    EXPECT_EQ(end->enables, 1);
+    EXPECT_EQ(log.Count("The character terminate talk scene is enabled!"), 1);
     EXPECT_FALSE(canvas->textShowing());
 }
 

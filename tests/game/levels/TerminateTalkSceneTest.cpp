@@ -12,6 +12,10 @@
 #include "game/state/Global.h"
 #include "game/world/CharacterInteraction.h"
 #include "game/world/CharacterWalkAway.h"
+#include "game/world/FireSpritFlyAway.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Renderer.h"
 #include "game/world/Links.h"
 
 namespace {
@@ -23,6 +27,36 @@ public:
     int pushed = 0;
 };
 class GetGem : public engine::Component {};
+class LevelSevenScript : public engine::Component, public LevelSevenScriptFields {
+public:
+    void StartHelpTimer() override {}
+};
+class Lv7CatchTavik : public engine::Component, public Lv7CatchTavikLink {
+public:
+    void ArmNewRound() override { armed = true; }
+    bool armed = false;
+};
+class Lv7CliffCutScene : public engine::Component, public Lv7CliffCutSceneLink {
+public:
+    void MoveToRock() override { moving = true; }
+    bool moving = false;
+};
+class LevelSScript : public engine::Component, public LevelSScriptLink {
+public:
+    engine::GameObject* NPCsOnLevels() const override { return group.Get(); }
+    engine::Ref<engine::GameObject> group;
+};
+class GetAroundTavik : public engine::Component, public GetAroundTavikLink {
+public:
+    engine::GameObject* GardianObject() const override { return guardian.Get(); }
+    engine::Ref<engine::GameObject> guardian;
+};
+
+template <class T>
+T* On(const char* object) {
+    engine::GameObject* o = engine::GameObject::Find(object);
+    return o ? o->GetComponent<T>() : nullptr;
+}
 
 class TerminateTalkSceneTest : public LevelsTest {
 protected:
@@ -111,6 +145,7 @@ public:
     stand_in::CameraMovement* Camera() { return camera; }
     stand_in::PlayerMovement* Movement() { return movement; }
     HopeTalk* Hope() { return hope; }
+    void Step() { TerminateTalkSceneTest::Step(); }
     void Run(const RowCase& c) {
         Fresh();
         log.Clear();
@@ -217,6 +252,94 @@ TEST_F(ConsequenceRowsTest, EachRowDoesWhatTheConversationDecided) {
          [](T& t) {
              EXPECT_TRUE(Walking("Swampguy"));
              EXPECT_TRUE(t.Handler()->m_bSwapGuyWalkingAway);
+         }},
+        {"the second fire person hands over the gem", 2, "Fireperson2", "L2Fireman2Scene3",
+         [](T& t) { t.Level(2, {"22006"}); t.Character("Fireperson2"); },
+         [](T& t) {
+             EXPECT_EQ(Global::m_giveAwayObjName, "Gem2");
+             EXPECT_EQ(Global::m_giveAwayNPCName, "Fireperson2");
+             EXPECT_EQ(Global::m_pickNPCName, "Boy");
+             EXPECT_EQ(t.Camera()->calls.back(), "fly");
+         }},
+        {"the fire spirit flies off and the fountains go", 3, "FirespiritA", "L3FirepspiritScene1_1_1_1_1_1",
+         [](T& t) {
+             t.Level(3, {"33038", "33044"});
+             engine::GameObject::Create("FirespiritA")->AddComponent<FireSpritFlyAway>();
+             engine::GameObject::Create("Fountains");
+         },
+         [](T& t) {
+             EXPECT_TRUE(On<FireSpritFlyAway>("FirespiritA")->m_bMovingToTarget);
+             EXPECT_EQ(t.Runner()->m_currentTuiScene(), "L3HopeScene3");
+             EXPECT_TRUE(t.Hope()->m_bMovingToTarget);
+             t.Step();
+             EXPECT_EQ(engine::GameObject::Find("Fountains"), nullptr);
+         }},
+        {"cass walks off at level 3", 3, "Cass", "L3CassScene1_2",
+         [](T& t) { t.Level(3, {"24334"}); t.Character("Cass"); }, [](T&) { EXPECT_TRUE(Walking("Cass")); }},
+        {"cass walks off at level 4", 4, "Cass", "L4CassScene1_2",
+         [](T& t) { t.Level(4, {"24334"}); t.Character("Cass"); }, [](T&) { EXPECT_TRUE(Walking("Cass")); }},
+        {"cass walks off at level 6", 6, "Cass", "L6CassScene1_2",
+         [](T& t) { t.Level(6, {"24334"}); t.Character("Cass"); }, [](T&) { EXPECT_TRUE(Walking("Cass")); }},
+        {"cass's first level 7 talk", 7, "Cass", "L7CassScene1_1",
+         [](T& t) {
+             t.Level(7, {});
+             t.Character("Cass");
+             engine::GameObject::Find("Level7")->AddComponent<LevelSevenScript>();
+         },
+         [](T&) { EXPECT_TRUE(On<LevelSevenScript>("Level7")->m_bCassFirstTalkFinished); }},
+        {"cass starts the catch game", 7, "Cass", "L7CassScene2",
+         [](T& t) {
+             t.Level(7, {});
+             t.Character("Cass");
+             engine::GameObject::Find("Level7")->AddComponent<LevelSevenScript>();
+             engine::GameObject::Create("CatchTaviks")->AddComponent<Lv7CatchTavik>();
+         },
+         [](T&) {
+             EXPECT_TRUE(On<Lv7CatchTavik>("CatchTaviks")->armed);
+             EXPECT_TRUE(On<LevelSevenScript>("Level7")->m_bPickTavikStarted);
+         }},
+        {"the king gives up his gem", 7, "KingOfGnats", "L7KogScene2_2_1_1_1_2",
+         [](T& t) {
+             t.Level(7, {"27011"});
+             t.Character("KingOfGnats");
+             engine::GameObject::Create("Gem7")->AddComponent<engine::MeshRenderer>()->SetEnabled(false);
+         },
+         [](T& t) {
+             EXPECT_EQ(Global::m_giveAwayObjName, "Gem7");
+             EXPECT_EQ(Global::m_giveAwayNPCName, "KingOfGnats");
+             EXPECT_EQ(Global::m_pickNPCName, "Boy");
+             EXPECT_EQ(t.Camera()->calls.back(), "snap");
+             EXPECT_TRUE(On<engine::MeshRenderer>("Gem7")->IsEnabled());
+         }},
+        {"darro leads to the rock", 7, "Darro", "L7DarroScene1",
+         [](T& t) {
+             t.Level(7, {});
+             t.Character("Darro");
+             engine::GameObject::Find("Level7")->AddComponent<Lv7CliffCutScene>();
+         },
+         [](T&) { EXPECT_TRUE(On<Lv7CliffCutScene>("Level7")->moving); }},
+        {"the mentor's farewell in the hub", 7, "Mentor", "L7MentorScene6",
+         [](T& t) {
+             t.Level(7, {});
+             t.Character("Mentor");
+             engine::GameObject* hub = engine::GameObject::Create("LevelS");
+             engine::GameObject* group = engine::GameObject::Create("NPCsOnLevels");
+             group->SetActive(false);
+             hub->AddComponent<LevelSScript>()->group = group;
+             engine::GameObject* guardian = t.Character("guardian");
+             guardian->SetActive(false);
+             hub->AddComponent<GetAroundTavik>()->guardian = guardian;
+             engine::GameObject::Create("GUI Text")->AddComponent<engine::AudioSource>();
+             t.Handler()->m_aLevel7CutSceneMusic = std::make_shared<engine::AudioClip>("farewell", 30.f);
+         },
+         [](T&) {
+             EXPECT_TRUE(engine::GameObject::Find("NPCsOnLevels") != nullptr);
+             engine::GameObject* guardian = engine::GameObject::Find("guardian");
+             ASSERT_NE(guardian, nullptr);
+             EXPECT_FALSE(guardian->GetComponent<CharacterInteraction>()->IsEnabled());
+             auto* music = On<engine::AudioSource>("GUI Text");
+             EXPECT_TRUE(music->isPlaying());
+             EXPECT_EQ(music->clip()->name(), "farewell");
          }},
         {"the examiner seats the player", 7, "Traveller", "L7ExaminerScene2_1",
          [](T& t) { t.Level(7, {"37004", "37001"}); t.Character("Traveller"); },

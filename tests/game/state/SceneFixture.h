@@ -103,7 +103,9 @@ public:
     std::vector<engine::Vector3> walks;
 };
 
-// The conversation-end handler on "GUI": counts its enablings.
+// A probe under the conversation-end handler's name on "GUI": counts its
+// enablings, for the conversation engine's own tests of the hand-off, which
+// must not depend on what the handler then does.
 class TerminateTalkScene : public engine::Component {
 public:
     int enables = 0;

@@ -16,6 +16,7 @@
 #include "game/conversation/LoadTalkSceneXMLData.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/state/Global.h"
+#include "game/levels/TerminateTalkScene.h"
 #include "game/world/CharacterInteraction.h"
 #include "game/exercises/OpenChest.h"
 #include "game/world/CharacterTalkTrigger.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-using stand_in::TerminateTalkScene;
 
 class CharacterInteractionTest : public testing_support::EngineTest {
 protected:
@@ -39,6 +39,8 @@ protected:
         runner = gui->AddComponent<TalkScenes>();
         runner->SetEnabled(false);
         end = gui->AddComponent<TerminateTalkScene>();
+        // Left on, as after the canyon dweller's talk: a talk start must switch it off.
+        end->m_bPlayerStayInDark = true;
         gui->SetActive(true);
         Global::levelStarted = true;
 
