@@ -97,6 +97,8 @@ int main(int argc, char** argv) {
                                  std::string(RUNNER_CONTENT_DIR) + "/config/RemoteConfig.json");
     }
     engine::Log::Info("<Runner>: starting at scene '" + scene + "' for " + std::to_string(frames) + " frames");
+    // Testers' shortcuts are on; say so, so that no log of such a run passes for a player's.
+    if (config.developmentBuild) engine::Log::Info("<Runner>: a development build");
     eng.scenes().LoadNow(scene);
     const auto frameTime = std::chrono::duration<double>(config.frameTime);
     auto due = std::chrono::steady_clock::now();

@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/LevelPoints.h"
 #include "content/scenes/level7/CanyonDoors.h"
 #include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/level7/Level7Events.h"
@@ -27,6 +28,7 @@ void Build() {
     level7::MakeCanyonDoors(*root);
     MakeGuideFollowUps(*root, 7);
     MakeLevel7Events(*root);
+    MakeLevelPoints(*root, 7);
 }
 
 const bool s_registered = [] {

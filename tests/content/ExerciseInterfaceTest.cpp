@@ -6,8 +6,13 @@
 
 #include <string>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenOverlays.h"
 #include "game/conversation/ScriptSwitchTable.h"
 #include "support/EngineFixture.h"
 
@@ -45,6 +50,16 @@ TEST_F(ExerciseInterfaceTest, EveryMemberWaitsSwitchedOffOnItsLevelsInterface) {
         gui->transform()->Find("L6GUI")->gameObject()->GetComponent("KeyButtonScriptRAPA");
     ASSERT_NE(key, nullptr);
     EXPECT_FALSE(key->IsEnabled());
+
+    // The level 1 shield's stage, there in every scene, switched off.
+    auto off = [](const char* object, auto* component) {
+        ASSERT_NE(component, nullptr) << object;
+        EXPECT_FALSE(component->IsEnabled()) << object;
+    };
+    off("ShieldCamera", engine::FindOnObject<engine::Camera>("ShieldCamera"));
+    off("ShieldPlane", engine::FindOnObject<engine::MeshRenderer>("ShieldPlane"));
+    off("Shield Light", engine::FindOnObject<engine::Light>("Shield Light"));
+    off("ShiledBG", engine::FindOnObject<engine::OverlayTexture>("ShiledBG"));
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
+// A "levelEnd" save-point event, as sent at once or later from the queue.
+constexpr const char* kLevelEndEvent = R"("levelEnd"})";
+
 class RoadRunTest : public e2e::GameRunTest {
 protected:
     // The scene is in and, but in the guide scene, the player stands in it.
@@ -157,96 +160,105 @@ protected:
         engine::Component* opener = portal ? portal->GetComponent("PortalInteraction") : nullptr;
         return opener && opener->IsEnabled();
     }
+    // The run from the login to the level-finished screen's Next, which
+    // brings up the goodbye.
+    void RunToTheGoodbye() {
+        LogIn();
+        EXPECT_THAT(TalkThrough(), testing::Contains("GuideEndTransition"));
+        ASSERT_TRUE(InScene("LevelS")) << "the hub did not load";
+        EXPECT_EQ(Global::CurrentLevelNumber(), 1);
+
+        // The first visit: the help, the guardian, the mentor, and the eagle.
+        Step(60);
+        EXPECT_FALSE(PlayerFree()) << "the first-visit help holds the player";
+        CloseHelpIfShown();
+        ASSERT_TRUE(PlayerFree());
+        EXPECT_THAT(TalkWith("guardian"), testing::Contains("GuardianScene1"));
+        EXPECT_THAT(TalkWith("Mentor"), testing::Contains("MentorScene1"));
+        EXPECT_FALSE(PortalOpen()) << "no portal before the gem";
+        GameObject* eagle = GameObject::Find("Eagle");
+        ASSERT_NE(eagle, nullptr);
+        ASSERT_TRUE(WalkTo(eagle->transform()->position() + Vector3(0, 0, -5), 1.f));
+        Tap(*eagle, {0, 1.5f, 0});
+        ASSERT_TRUE(GameObject::Find("EagleDepartureCutscene")) << "the eagle did not take the player";
+        ASSERT_TRUE(Until([&] { return ActiveScene() == "LevelS" && Global::GetPlayer() == nullptr; }, 60))
+            << "the ride's cutscene shows instead of the player";
+        ASSERT_TRUE(InScene("Level1_Cave")) << "the cave did not load";
+
+        // The eagle brings the player down; the gem is handed over and taken.
+        ASSERT_TRUE(Until([&] { return PlayerFree(); }, 1500)) << "the eagle did not land";
+        GameObject* gem = GameObject::Find("Gem1");
+        ASSERT_NE(gem, nullptr);
+        // The cave's own events, which end with Hope's follow-up handing the gem
+        // over, have tests of their own: the hand-over is made here.
+        Step(50);
+        gem->GetComponent<GetGem>()->SetEnabled(true);
+        ASSERT_TRUE(Until([] { return Global::m_bGotCurrentLevelGem && !GameObject::Find("Gem1"); }, 600));
+        eagle = GameObject::Find("Eagle");
+        ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
+        Step(300);  // the eagle's glide to where it waits
+        Tap(*eagle, {0, 1.5f, 0});
+        ASSERT_TRUE(InScene("LevelS", 1500)) << "the eagle did not fly back";
+
+        // The ride in, then the gem on its beacon.
+        EXPECT_FALSE(PlayerFree()) << "riding in";
+        EXPECT_FALSE(GameObject::Find("Close") && GameObject::Find("Close")->activeInHierarchy())
+            << "no help on the return";
+        ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
+        GameObject* beacon = GameObject::Find("_[id]30011_[aabb]_beacon1");
+        ASSERT_NE(beacon, nullptr);
+        TapAside(*beacon, {0, 1.2f, 0});
+        ASSERT_TRUE(beacon->GetComponent<ReleaseGem>()->m_bReadyToPutGem) << "the beacon ignored the tap";
+        ASSERT_TRUE(Until([] { return Global::m_bGemIsFullyReleased; }, 1500)) << "the gem did not settle";
+        EXPECT_TRUE(GameObject::Find("Gem1")->GetComponent<engine::MeshRenderer>()->IsEnabled());
+
+        // On level 1 the mentor speaks up once the gem is in place; the talk
+        // opens the portal.
+        ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }, 300)) << "the mentor said nothing";
+        EXPECT_THAT(TalkThrough(), testing::Contains("MentorScene6"));
+        ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
+        if (!PortalOpen()) TalkWith("Mentor");
+        ASSERT_TRUE(PortalOpen()) << "the portal did not open";
+        ASSERT_TRUE(WalkTo("PortalPos", 1.2f));
+        ASSERT_TRUE(InScene("GuideScene", 1500)) << "the portal did not lead home";
+
+        // The guide welcomes the player back. The exercises of the return talk
+        // have tests of their own: the talk resumes at its last scene.
+        ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }, 1500)) << "the guide did not start";
+        EXPECT_EQ(Scene(), "GuideScene13");
+        Runner()->SetCurrentDialogue("GuideScene30");
+        Step(3);
+        eventsBefore = To("POST", "/svc/event").size();
+        recordsBefore = To("POST", "/svc/UserResponse").size();
+        Next();
+        NextOn("L1Notebook");
+        NextOn("FinishedTavikLevel");
+    }
+
+    int Count(const std::string& path, std::size_t from, const std::string& part) const {
+        const auto received = To("POST", path);
+        int n = 0;
+        for (std::size_t i = from; i < received.size(); ++i)
+            n += received[i].body.find(part) != std::string::npos;
+        return n;
+    }
+
+    std::size_t eventsBefore = 0;
+    std::size_t recordsBefore = 0;
 };
 
 TEST_F(RoadRunTest, OneLevelRunFromTheGuideToTheNextRunsGuideAtLevelTwo) {
-    LogIn();
-    EXPECT_THAT(TalkThrough(), testing::Contains("GuideEndTransition"));
-    ASSERT_TRUE(InScene("LevelS")) << "the hub did not load";
-    EXPECT_EQ(Global::CurrentLevelNumber(), 1);
-
-    // The first visit: the help, the guardian, the mentor, and the eagle.
-    Step(60);
-    EXPECT_FALSE(PlayerFree()) << "the first-visit help holds the player";
-    CloseHelpIfShown();
-    ASSERT_TRUE(PlayerFree());
-    EXPECT_THAT(TalkWith("guardian"), testing::Contains("GuardianScene1"));
-    EXPECT_THAT(TalkWith("Mentor"), testing::Contains("MentorScene1"));
-    EXPECT_FALSE(PortalOpen()) << "no portal before the gem";
-    GameObject* eagle = GameObject::Find("Eagle");
-    ASSERT_NE(eagle, nullptr);
-    ASSERT_TRUE(WalkTo(eagle->transform()->position() + Vector3(0, 0, -5), 1.f));
-    Tap(*eagle, {0, 1.5f, 0});
-    ASSERT_TRUE(GameObject::Find("EagleDepartureCutscene")) << "the eagle did not take the player";
-    ASSERT_TRUE(Until([&] { return ActiveScene() == "LevelS" && Global::GetPlayer() == nullptr; }, 60))
-        << "the ride's cutscene shows instead of the player";
-    ASSERT_TRUE(InScene("Level1_Cave")) << "the cave did not load";
-
-    // The eagle brings the player down; the gem is handed over and taken.
-    ASSERT_TRUE(Until([&] { return PlayerFree(); }, 1500)) << "the eagle did not land";
-    GameObject* gem = GameObject::Find("Gem1");
-    ASSERT_NE(gem, nullptr);
-    // The cave's own events, which end with Hope's follow-up handing the gem
-    // over, have tests of their own: the hand-over is made here.
-    Step(50);
-    gem->GetComponent<GetGem>()->SetEnabled(true);
-    ASSERT_TRUE(Until([] { return Global::m_bGotCurrentLevelGem && !GameObject::Find("Gem1"); }, 600));
-    eagle = GameObject::Find("Eagle");
-    ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
-    Step(300);  // the eagle's glide to where it waits
-    Tap(*eagle, {0, 1.5f, 0});
-    ASSERT_TRUE(InScene("LevelS", 1500)) << "the eagle did not fly back";
-
-    // The ride in, then the gem on its beacon.
-    EXPECT_FALSE(PlayerFree()) << "riding in";
-    EXPECT_FALSE(GameObject::Find("Close") && GameObject::Find("Close")->activeInHierarchy())
-        << "no help on the return";
-    ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
-    GameObject* beacon = GameObject::Find("_[id]30011_[aabb]_beacon1");
-    ASSERT_NE(beacon, nullptr);
-    TapAside(*beacon, {0, 1.2f, 0});
-    ASSERT_TRUE(beacon->GetComponent<ReleaseGem>()->m_bReadyToPutGem) << "the beacon ignored the tap";
-    ASSERT_TRUE(Until([] { return Global::m_bGemIsFullyReleased; }, 1500)) << "the gem did not settle";
-    EXPECT_TRUE(GameObject::Find("Gem1")->GetComponent<engine::MeshRenderer>()->IsEnabled());
-
-    // On level 1 the mentor speaks up once the gem is in place; the talk
-    // opens the portal.
-    ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }, 300)) << "the mentor said nothing";
-    EXPECT_THAT(TalkThrough(), testing::Contains("MentorScene6"));
-    ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
-    if (!PortalOpen()) TalkWith("Mentor");
-    ASSERT_TRUE(PortalOpen()) << "the portal did not open";
-    ASSERT_TRUE(WalkTo("PortalPos", 1.2f));
-    ASSERT_TRUE(InScene("GuideScene", 1500)) << "the portal did not lead home";
-
-    // The guide welcomes the player back. The exercises of the return talk
-    // have tests of their own: the talk resumes at its last scene.
-    ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }, 1500)) << "the guide did not start";
-    EXPECT_EQ(Scene(), "GuideScene13");
-    Runner()->SetCurrentDialogue("GuideScene30");
-    Step(3);
-    const std::size_t eventsBefore = To("POST", "/svc/event").size();
-    const std::size_t recordsBefore = To("POST", "/svc/UserResponse").size();
-    Next();
-    NextOn("L1Notebook");
-    NextOn("FinishedTavikLevel");
+    ASSERT_NO_FATAL_FAILURE(RunToTheGoodbye());
     NextOn("Goodbye");
 
     // The guide waves, the run saves its end and starts again at level 2.
     ASSERT_TRUE(Until([&] { return To("POST", "/svc/event").size() >= eventsBefore + 3; }, 1500))
         << "the level's end did not reach the service";
-    const auto events = To("POST", "/svc/event");
-    auto count = [](const std::vector<testing_support::ReceivedRequest>& from, std::size_t start,
-                    const std::string& part) {
-        int n = 0;
-        for (std::size_t i = start; i < from.size(); ++i) n += from[i].body.find(part) != std::string::npos;
-        return n;
-    };
     // The page's Next and the goodbye each save "levelEnd" with the notebook;
     // the level-end event goes once.
-    EXPECT_EQ(count(events, eventsBefore, R"("type":3,"level":1)"), 1);
-    EXPECT_EQ(count(events, eventsBefore, R"("savepoint": "levelEnd")"), 2);
-    EXPECT_EQ(events.size(), eventsBefore + 3);
+    EXPECT_EQ(Count("/svc/event", eventsBefore, R"("type":3,"level":1)"), 1);
+    EXPECT_EQ(Count("/svc/event", eventsBefore, kLevelEndEvent), 2);
+    EXPECT_EQ(To("POST", "/svc/event").size(), eventsBefore + 3);
 
     // The service now holds the finished level; the next run reads it.
     std::string finished;
@@ -263,18 +275,40 @@ TEST_F(RoadRunTest, OneLevelRunFromTheGuideToTheNextRunsGuideAtLevelTwo) {
         << "the next run's guide did not start";
     EXPECT_EQ(Global::CurrentLevelNumber(), 2);
     EXPECT_EQ(Scene(), "L2GuideScene1");
-    EXPECT_EQ(count(To("POST", "/svc/event"), 0, R"("type":2,"level":2)"), 1) << "the next run's start";
+    EXPECT_EQ(Count("/svc/event", 0, R"("type":2,"level":2)"), 1) << "the next run's start";
     // Both level-end saves reached the service with the notebook, and the
     // next start sent no level-end body again.
-    const auto allRecords = To("POST", "/svc/UserResponse");
-    EXPECT_GE(count(allRecords, recordsBefore, R"("SavePoint":"levelEnd")"), 2);
-    EXPECT_EQ(count(allRecords, recordsBefore, R"("SavePoint":"levelEnd")"),
-              count(allRecords, recordsBefore, R"("Question":"Things I want to change")") +
-                  count(allRecords, recordsBefore, R"("Question": "Things I want to change")"))
+    EXPECT_GE(Count("/svc/UserResponse", recordsBefore, R"("SavePoint":"levelEnd")"), 2);
+    EXPECT_EQ(Count("/svc/UserResponse", recordsBefore, R"("SavePoint":"levelEnd")"),
+              Count("/svc/UserResponse", recordsBefore, R"("Question":"Things I want to change")") +
+                  Count("/svc/UserResponse", recordsBefore, R"("Question": "Things I want to change")"))
         << "a level-end record without the notebook";
-    EXPECT_EQ(count(To("POST", "/svc/event"), 0, R"("savepoint": "levelEnd")"), 2);
-    EXPECT_EQ(count(To("POST", "/svc/event"), 0, R"("type":3,)"), 1);
+    EXPECT_EQ(Count("/svc/event", 0, kLevelEndEvent), 2);
+    EXPECT_EQ(Count("/svc/event", 0, R"("type":3,)"), 1);
+}
 
+TEST_F(RoadRunTest, NetworkLostDuringTheGoodbyeEverythingArrivesAtTheNextStart) {
+    ASSERT_NO_FATAL_FAILURE(RunToTheGoodbye());
+    ASSERT_TRUE(Until([&] { return To("POST", "/svc/event").size() >= eventsBefore + 2; }, 600))
+        << "the notebook page's uploads did not arrive";
+    Step(60);
+    const std::size_t eventsOnline = To("POST", "/svc/event").size();
+    Configure(false);
+    NextOn("Goodbye");
+    ASSERT_TRUE(Until([&] { return GameObject::Find("GUI") == nullptr || ActiveScene() != "GuideScene" ||
+                                   Global::CurrentLevelNumber() != 1; },
+                      3000));
+    Step(600);
+    EXPECT_EQ(To("POST", "/svc/event").size(), eventsOnline) << "sent without a network";
+
+    // The next start, with the network back, sends what waited.
+    RestartEngine();
+    LogIn();
+    ASSERT_TRUE(Until([&] { return Count("/svc/event", 0, kLevelEndEvent) == 2; }, 3000))
+        << "the goodbye's save-point event never arrived";
+    EXPECT_EQ(Count("/svc/event", 0, R"("type":3,)"), 1);
+    EXPECT_GE(Count("/svc/UserResponse", recordsBefore, R"("SavePoint":"levelEnd")"), 2);
 }
 
 }  // namespace
+

@@ -4,10 +4,14 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Texture.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/GuiSkin.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenOverlays.h"
 #include "game/exercises/shield/DragDropShield.h"
 #include "game/exercises/shield/L7ShieldAgaDepression2.h"
 #include "game/exercises/shield/ShieldScreen.h"
@@ -71,9 +75,28 @@ void Dress(engine::Component& member, const ShieldLooks& looks) {
     if (auto* relax = dynamic_cast<L2RelaxYourMuscles*>(&member)) relax->m_skin = SkinWith({});
 }
 
+// Below "GUI", so that it is there in every scene of the run. The camera
+// looks at the shield from far below the levels.
+void MakeShieldStage(GameObject& gui) {
+    if (gui.transform()->Find("ShieldCamera")) return;
+    GameObject* camera = GameObject::Create("ShieldCamera", gui.transform());
+    camera->transform()->SetPosition({0, -500, 0});
+    camera->AddComponent<engine::Camera>()->SetEnabled(false);
+    GameObject* plane = GameObject::Create("ShieldPlane", camera->transform());
+    plane->transform()->SetLocalPosition({0, 0, 0.9f});
+    plane->AddComponent<engine::MeshRenderer>()->SetEnabled(false);
+    GameObject* light = GameObject::Create("Shield Light", camera->transform());
+    light->AddComponent<engine::Light>()->SetEnabled(false);
+    auto* backdrop =
+        GameObject::Create("ShiledBG", gui.transform())->AddComponent<engine::OverlayTexture>();
+    backdrop->SetTexture(engine::Texture::Create("ShieldBackdrop", 64, 64));
+    backdrop->SetEnabled(false);
+}
+
 }  // namespace
 
 void MakeExerciseInterface(GameObject& gui) {
+    MakeShieldStage(gui);
     const ShieldLooks looks;
     for (const LevelMembers& row : kMembers) {
         GameObject& interface = LevelInterface(gui, row.level);

@@ -148,7 +148,9 @@ void MakeIceCave(GameObject& root) {
     MakeCaveDoor(root);
     MakeYeti(root);
     Marker(root, "32044", "hopecave", {-12, 3, 0});
-    Place("FakeTuiIceCave", {-12, 0, 0});
+    // An invisible stop on the cave path: reaching it is what calls Hope. Its
+    // walk-up sets the player down a unit below it, on the ground.
+    Place("FakeTuiIceCave", {-12, 1, 0})->AddComponent<CharacterInteraction>()->IsAutomatic = true;
 }
 
 }  // namespace level2

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenOverlays.h"
+#include "engine/ui/Image.h"
 #include "game/conversation/TextDisplayCanvas.h"
 #include "game/exercises/shield/ShieldMenu.h"
 #include "game/screens/NextScreen.h"
@@ -46,8 +47,13 @@ void ShieldCopy::Colour(engine::GameObject* copy, std::span<const std::string> p
 }
 
 void ShieldCopy::ShowBackground(bool shown) {
-    if (auto* overlay = engine::FindOnObject<engine::OverlayTexture>("CharacterCustomiseBackground")) {
+    engine::GameObject* background = engine::GameObject::Find("CharacterCustomiseBackground");
+    if (!background) return;
+    // The avatar screens show the same backdrop as a canvas picture.
+    if (auto* overlay = background->GetComponent<engine::OverlayTexture>()) {
         overlay->SetEnabled(shown);
+    } else if (auto* picture = background->GetComponent<engine::Image>()) {
+        picture->SetEnabled(shown);
     }
 }
 

@@ -54,7 +54,8 @@ struct ShieldCopy {
     // One piece, found by name among the copy's children.
     static void Paint(engine::GameObject* copy, std::string_view pieceName,
                       const engine::TexturePtr& texture);
-    // The full-screen overlay of "CharacterCustomiseBackground".
+    // The full-screen backdrop of "CharacterCustomiseBackground": its overlay
+    // texture, or the canvas picture the avatar screens show there.
     static void ShowBackground(bool shown);
     // The open ShieldMenu of a screen, or null.
     static ShieldMenu* MenuOf(engine::GameObject* screen);

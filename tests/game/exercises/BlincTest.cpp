@@ -13,6 +13,8 @@
 #include "engine/ui/UiDriver.h"
 #include "game/conversation/MultiChoiceBox.h"
 #include "game/conversation/StatementBox.h"
+#include "engine/core/Screen.h"
+#include "game/exercises/L3DragAndDropBlinc.h"
 #include "game/exercises/L3DragAndDropBlinc_DragHandler.h"
 #include "game/exercises/L3DragAndDropBlinc_Inventory.h"
 #include "game/exercises/L3DragAndDropBlinc_Item.h"
@@ -143,6 +145,52 @@ TEST_F(BlincTest, APlacedLetterDraggedAgainStaysWhereReleasedOnItsPlace) {
     EXPECT_EQ(letter->transform()->parent()->gameObject(), Place("C"));
     EXPECT_EQ(Centre(letter), Vector2(100, 120));
     EXPECT_EQ(manager->nItems, 1);
+}
+
+// The older drawn version of the game, switched on by hand: the same drag
+// rules and the same way back to the guide.
+class DrawnBlincTest : public ExerciseTest {
+protected:
+    void SetUp() override {
+        ExerciseTest::SetUp();
+        engine::Screen::SetSize(1024, 768);
+        AtLevel(3);
+        Global::CurrentInteractNPC() = "Guide";
+        ASSERT_TRUE(reader->GeneralReadFromXML(engine::Resources::LoadText("LevelData/Level 3/guide_3")));
+        drawn = levels[2]->AddComponent<L3DragAndDropBlinc>();
+        Step();
+    }
+    // The GUI's space runs top-down; the pointer's bottom-up.
+    static Vector2 OnScreen(Vector2 gui) { return {gui.x, 768.f - gui.y}; }
+    Vector2 LetterCentre(int letter) const {
+        const engine::Vector2 at = drawn->m_letters[std::size_t(letter)].position;
+        return OnScreen(at + Vector2(20, 25));
+    }
+    // The middle of place `place` in the row.
+    static Vector2 PlaceCentre(int place) { return OnScreen({390.f + 70.f * float(place), 385.f}); }
+    void Carry(int letter, Vector2 to) { Step(engine::InputDriver::Drag(LetterCentre(letter), to, 4) + 1); }
+
+    L3DragAndDropBlinc* drawn = nullptr;
+};
+
+TEST_F(DrawnBlincTest, LettersGoOnlyToTheirOwnPlacesAndNextHandsBack) {
+    const Vector2 before = drawn->m_letters[0].position;
+    Carry(0, PlaceCentre(1));
+    EXPECT_FALSE(drawn->m_letters[0].placed);
+    EXPECT_EQ(drawn->m_letters[0].position, before);
+
+    engine::InputDriver::MoveMouse(LetterCentre(2));
+    Step(2);
+    EXPECT_EQ(drawn->m_sHoverText, "Montre de l’intérêt (si ce n’est pas le cas, fais au moins semblant).");
+
+    for (int letter = 0; letter < 5; ++letter) Carry(letter, PlaceCentre(letter));
+    for (const auto& letter : drawn->m_letters) EXPECT_TRUE(letter.placed);
+    runner->SetEnabled(false);
+    engine::InputDriver::Click(OnScreen({924, 713}));
+    Step(3);
+    EXPECT_FALSE(drawn->IsEnabled());
+    EXPECT_TRUE(runner->IsEnabled());
+    EXPECT_EQ(runner->GetCurrentScene(), "L3GuideScene36");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
+#include "game/conversation/StatementBox.h"
+#include "content/scenes/level1/Chest.h"
 #include "game/exercises/OpenChest.h"
 #include "game/world/CameraMovement.h"
 #include "game/world/ChestInteraction.h"
@@ -215,6 +217,10 @@ TEST_F(ChestLockTest, ThreeRightWordsLightTheLampsOpenTheChestAndHopeTalksOnceLa
     EXPECT_TRUE(runner->IsEnabled());
     EXPECT_EQ(Global::CurrentInteractNPC(), "Hope");
     EXPECT_EQ(runner->m_currentTuiScene(), "HopeScene1");
+    Step();
+    EXPECT_TRUE(Shows(canvas->statementBox));
+    EXPECT_EQ(TextOf(canvas->statementBox->characterName), "Hope");
+    EXPECT_EQ(TextOf(canvas->statementBox->dialogueText).rfind("Thank you for letting me out!", 0), 0u);
 }
 
 // The resume marks the chest open on a disabled lock; Hope talks only
@@ -229,6 +235,42 @@ TEST_F(ChestLockTest, AResumedOpenChestWaitsForGUIBeforeHopeTalks) {
     Step();
     EXPECT_FALSE(lock->IsEnabled());
     EXPECT_EQ(runner->m_currentTuiScene(), "HopeScene1");
+}
+
+// The cave's own chest, as the level holds it: opened by walking up to it,
+// solved on its arrows through the chest view, and Hope's first words.
+class CaveChestTest : public ExerciseTest {
+protected:
+    void SetUp() override {
+        ExerciseTest::SetUp();
+        MakeChest(*InLevelScene(1, "Level1_Cave"));
+        lock = GameObject::Find("OpenChest")->GetComponent<OpenChest>();
+        Step();
+    }
+    void Click(const std::string& arrow) {
+        const Vector3 at = GameObject::Find(arrow)->transform()->position();
+        const Vector3 screen = engine::Camera::main()->WorldToScreenPoint(at);
+        engine::InputDriver::Click({screen.x, screen.y});
+        Step(2);
+    }
+
+    OpenChest* lock = nullptr;
+};
+
+TEST_F(CaveChestTest, TheRightWordsOpenTheChestAndHopeThanksThePlayer) {
+    lock->SetEnabled(true);  // as the chest does while the player stands at it
+    ASSERT_TRUE(engine().RunUntil([&] { return lock->m_bTextEnabled; }, 400));
+    for (int wheel = 0; wheel < 3; ++wheel) {
+        for (int guard = 0; guard < 3 && lock->Index[std::size_t(wheel)] != 0; ++guard)
+            Click("Cube" + std::to_string(wheel));
+        EXPECT_EQ(lock->m_threeWords[std::size_t(wheel)]->text(), (std::array<const char*, 3>{"I", "can", "cope"}[std::size_t(wheel)]));
+    }
+    EXPECT_TRUE(GameObject::Find("_[id]31019_chestlid")->GetComponent<ObjectMovement>()->m_bStartMoving);
+    EXPECT_TRUE(GameObject::Find("CaveDoor")->GetComponent<ObjectMovement>()->m_bStartMoving);
+    ASSERT_TRUE(engine().RunUntil([&] { return !lock->IsEnabled(); }, 2000));
+    Step();
+    EXPECT_EQ(TextOf(canvas->statementBox->characterName), "Hope");
+    EXPECT_EQ(TextOf(canvas->statementBox->dialogueText).rfind("Thank you for letting me out!", 0), 0u);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenOverlays.h"
 #include "game/levels/IceCaveDoor.h"
+#include "game/levels/IceDoorObjMovement.h"
 #include "game/levels/IceDropLv2.h"
 #include "game/levels/MeltIceYeti.h"
 #include "game/levels/PlayerFreeze.h"
@@ -21,6 +22,7 @@
 #include "game/world/CameraShake.h"
 #include "game/world/HopeTalk.h"
 #include "game/world/PlayerEffect.h"
+#include "game/world/triggerflags/TriggerFlags.h"
 #include "tests/game/levels/LevelEventsFixture.h"
 
 namespace {
@@ -212,6 +214,21 @@ TEST_F(CaveDoorTest, AClickOnSomethingElseDoesNothing) {
     Step(3);
     EXPECT_FALSE(TheDoor().m_bDoorOpenClicked);
     EXPECT_FALSE(Movement().m_bMovingToPosition());
+}
+
+TEST_F(CaveDoorTest, AHalfSwingsFasterAndFasterUntilItsGateIsEntered) {
+    GameObject* half = Global::GetGameObjectByID("32009");
+    auto& swing = *half->GetComponent<IceDoorObjMovement>();
+    swing.m_bStartMoving = true;
+    Step(4);
+    EXPECT_FLOAT_EQ(swing.m_fAngle, -1.f) << "a quarter degree more each frame";
+    const engine::Quaternion turned = half->transform()->rotation();
+    EXPECT_NE(turned, engine::Quaternion(1, 0, 0, 0));
+    On<LeftDoorTriggerEnter>("LeftDoorTrigger").m_leftDoorTriggerEntered = true;
+    Step();
+    EXPECT_TRUE(swing.m_bMovementComplete);
+    Step(3);
+    EXPECT_EQ(half->transform()->rotation(), turned) << "stopped";
 }
 
 // ---- the frost ----

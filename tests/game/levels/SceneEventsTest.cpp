@@ -262,9 +262,13 @@ TEST_F(BridgeTest, ADoorZoneBringsUpItsPuzzleOnlyWithSpaceHeldAndOnce) {
     StandAt(zone->transform()->position());
     Step(3);
     EXPECT_FALSE(script->MiniGames[1]->activeSelf()) << "Space is not held";
+    StandAt(zone->transform()->position() + Vector3(0, 0, -4));
     Hold(engine::KeyCode::Space);
+    Step(3);
+    EXPECT_FALSE(script->MiniGames[1]->activeSelf()) << "held outside";
+    StandAt(zone->transform()->position());
     Step(2);
-    EXPECT_TRUE(script->MiniGames[1]->activeSelf());
+    EXPECT_TRUE(script->MiniGames[1]->activeSelf()) << "walking in with it held";
     EXPECT_TRUE(zone->GetComponent<MiniGameCollider>()->bTriggered);
     Release(engine::KeyCode::Space);
     script->MiniGames[1]->SetActive(false);

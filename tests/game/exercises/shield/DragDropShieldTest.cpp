@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenOverlays.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/exercises/shield/DragDropShield.h"
 #include "game/exercises/shield/L7ShieldAgaDepression2.h"
@@ -235,6 +236,25 @@ TEST_F(ShieldExerciseTest, ADropThatMissesNoLongerCountsOnceReleased) {
     EXPECT_FALSE(exercise->DestinationDrop(nullptr, Relax, 0));
     EXPECT_FALSE(exercise->DestinationDrop(piece, -1, 0));
     EXPECT_FALSE(exercise->displayName[Relax]);
+}
+
+TEST_F(ShieldExerciseTest, TheAvatarScreensBackdropPictureShowsBehindTheShieldToo) {
+    engine::GameObject::Find("CharacterCustomiseBackground")->SetName("Elsewhere");
+    auto* picture = engine::GameObject::Create("CharacterCustomiseBackground")
+                        ->AddComponent<engine::Image>();
+    picture->SetEnabled(false);
+    auto* exercise = static_cast<ShieldDropExercise*>(Add(1, "DragDropShield"));
+    Open(1, "GuideScene29");
+    EXPECT_TRUE(picture->IsEnabled());
+    for (int w = 0; w < 2; ++w) {
+        DragMouse(Slot(w), OnScreen(exercise->m_shieldObjectClone.Get(),
+                                    kShieldPieceNames[w == 0 ? Relax : SpotIt]));
+        Step();
+    }
+    Step();
+    PressRight();
+    Step();
+    EXPECT_FALSE(picture->IsEnabled());
 }
 
 class PickShieldTest : public ShieldExerciseTest {

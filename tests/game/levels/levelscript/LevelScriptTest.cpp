@@ -22,6 +22,7 @@
 #include "game/exercises/jigsaw/JigSawPuzzle.h"
 #include "game/exercises/jigsaw/JigSawPuzzleWord.h"
 #include "game/exercises/WordSearchPuzzle.h"
+#include "game/levels/GetGem.h"
 #include "game/levels/IceCaveDoor.h"
 #include "game/levels/LvSixDoor.h"
 #include "game/levels/TerminateTalkScene.h"
@@ -93,19 +94,22 @@ TEST_F(LevelScriptTest, LevelTwoStartsIdleFreshAndAtEachSavePoint) {
 
 TEST_F(LevelScriptTest, LevelTwoCallsHopeOnceInTheIceCave) {
     OpenLevel(2, level2::MakeIceCave);
-    Global::m_sCurrentFakeNPC = "FakeTuiIceCave";
+    auto& script = On<LevelTwoScript>("Level2");
+    // The invisible stop on the cave path walks the player up to it.
+    StandAt(Find("FakeTuiIceCave")->transform()->position() + Vector3(3, 0, 0));
+    ASSERT_TRUE(StepUntil([] { return Global::m_sCurrentFakeNPC == "FakeTuiIceCave"; }));
+    auto& hope = On<HopeTalk>("Hope");
+    ASSERT_TRUE(StepUntil([&] { return hope.m_bMovingToTarget; }));
+    EXPECT_FALSE(Movement().m_bMovingToPosition()) << "Hope comes once the player stands";
+    EXPECT_EQ(script.m_iTriggeredCaveTui, 1);
+    ASSERT_TRUE(StepUntil([&] { return !hope.m_bMovingToTarget; }));
     Step();
-    auto* hope = On<HopeTalk>("Hope").gameObject();
-    EXPECT_TRUE(On<HopeTalk>("Hope").m_bMovingToTarget);
-    EXPECT_FALSE(Runner().IsEnabled()) << "Hope talks once she has landed";
-    ASSERT_TRUE(StepUntil([&] { return !On<HopeTalk>("Hope").m_bMovingToTarget; }));
-    Step();
-    EXPECT_LT(glm::distance(hope->transform()->position(), Global::GetObjectPositionByID("32044")), 0.01f);
+    EXPECT_LT(glm::distance(hope.transform()->position(), Global::GetObjectPositionByID("32044")), 0.01f);
     EXPECT_EQ(Global::CurrentInteractNPC(), "Hope");
     EXPECT_TRUE(Runner().IsEnabled());
-    Runner().SetEnabled(false);
+    EXPECT_FALSE(script.m_hopeTalkFinished);
     Step(20);
-    EXPECT_FALSE(Runner().IsEnabled()) << "once only";
+    EXPECT_FALSE(hope.m_bMovingToTarget) << "once only";
 }
 
 // ---- level 3 and 4 ----
@@ -263,12 +267,58 @@ TEST_F(LevelSixTest, AMiniGameIndexOutsideItsListIsLoggedAndIgnored) {
     EXPECT_EQ(script->iCurrentMiniGameIndex, 0);
 }
 
-TEST_F(LevelSixTest, TheGuardFlagIsWhatTheWorldReads) {
+TEST_F(LevelSixTest, TheFollowUpSetsTheGuardFlagTheWorldReadsAndBringsUpPuzzles) {
     auto* guard = engine::FindOnObject<LevelSixGuardLink>("Level6", "LevelSixScript");
+    auto* flow = engine::FindOnObject<LevelSixScriptFlowLink>("Level6", "LevelSixScript");
     ASSERT_NE(guard, nullptr);
+    ASSERT_NE(flow, nullptr);
     EXPECT_FALSE(guard->GuardPassed());
-    script->DoneWithGuard = true;
+    flow->SetDoneWithGuard(true);
+    EXPECT_TRUE(script->DoneWithGuard);
     EXPECT_TRUE(guard->GuardPassed());
+    flow->MiniGameEnable(2);
+    EXPECT_TRUE(Puzzle(2)->activeSelf());
+}
+
+class LevelSixChestTest : public LevelScriptTest {
+protected:
+    void SetUp() override {
+        engine::AnimationLibrary::RegisterModel("Boy", {{"idle", 2.f, engine::WrapMode::Loop},
+                                                        {"walk", 1.f, engine::WrapMode::Loop},
+                                                        {"take", 1.2f, engine::WrapMode::Once}});
+        OpenLevel(6, level6::MakeBridgeDoors, {}, [] {
+            GameObject::Create("L6GnatGame");
+            GameObject* gem = GameObject::Create("Gem6");
+            gem->SetActive(false);
+            gem->AddComponent<GetGem>()->SetEnabled(false);
+            gem->SetActive(true);
+        });
+        script = &On<LevelSixScript>("Level6");
+    }
+    LevelSixScript* script = nullptr;
+};
+
+TEST_F(LevelSixChestTest, TheChestOpensOnceTheGnatGameIsGoneAndThePlayerTakesTheRisenGem) {
+    using Cut = LevelSixScript::Lv6OpenChestCutScene;
+    Step(5);
+    EXPECT_EQ(script->cutscene, Cut::WaitingToStart);
+    Find("L6GnatGame")->SetActive(false);
+    Step();
+    EXPECT_EQ(script->cutscene, Cut::ChestOpen);
+    EXPECT_TRUE(Mover("36019").m_bStartMoving);
+    ASSERT_TRUE(StepUntil([&] { return script->cutscene == Cut::GemRiseUp; }, std::chrono::seconds(3)));
+    ASSERT_TRUE(StepUntil([&] { return script->cutscene == Cut::PlayerMoveToPos; }, std::chrono::seconds(3)));
+    EXPECT_TRUE(Movement().m_bMovingToPosition()) << "to the chest";
+    ASSERT_TRUE(StepUntil([&] { return script->cutscene == Cut::PlayerGrabGem || script->cutscene == Cut::Finished; }));
+    EXPECT_FALSE(Movement().m_bMovingToPosition());
+    ASSERT_TRUE(StepUntil([&] { return script->cutscene == Cut::Finished; }, std::chrono::seconds(3)));
+    EXPECT_TRUE(Global::GemObtainedForTheLevel);
+    EXPECT_TRUE(Mover("36012").m_bStartMoving) << "the temple gates open while the gem is taken";
+    EXPECT_TRUE(Mover("36011").m_bStartMoving);
+    Step(3);
+    EXPECT_TRUE(Global::m_bGotCurrentLevelGem);
+    EXPECT_EQ(Find("Gem6"), nullptr) << "in the bag";
+    ASSERT_TRUE(StepUntil([&] { return PlayerFree(); }, std::chrono::seconds(3)));
 }
 
 TEST_F(LevelSixTest, WalksThePlayerToTheFirstCharacterOnceOnEnteringTheZone) {

@@ -1,0 +1,63 @@
+#include "content/scenes/LevelPoints.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+struct Point {
+    const char* name;  // "_[id]<id>_<what>"
+    Vector3 at;
+};
+
+void Make(GameObject& root, const std::vector<Point>& points) {
+    for (const Point& p : points)
+        GameObject::Create(p.name, root.transform())->transform()->SetPosition(p.at);
+}
+
+}  // namespace
+
+void MakeLevelPoints(GameObject& root, int level) {
+    switch (level) {
+        case 2:
+            // The views on the second fire person's gem and on the ember's hand-over.
+            Make(root, {{"_[id]22006_gemview", {4, 3, 50}},
+                        {"_[id]22006_gemview.Target", {4, 1, 56}},
+                        {"_[id]22423_emberview", {12, 3, 0}},
+                        {"_[id]22423_emberview.Target", {15, 1, 5}}});
+            break;
+        case 3:
+            // Where the fire spirits fly off to.
+            Make(root, {{"_[id]33038_spiritsky", {0, 14, 60}}});
+            break;
+        case 6:
+            // Hope's perches along the bridge doors, for a resumed level.
+            Make(root, {{"_[id]90001_hopedoor1", {42, 7, 22}},
+                        {"_[id]90002_hopedoor2", {70, 7, 27}},
+                        {"_[id]90003_hopedoor3", {89, 7, 15}},
+                        {"_[id]36051_hopedoor4", {98, 4, 9}}});
+            break;
+        case 7:
+            // The King's gem view, the people by the fire, the guard's way
+            // off, and Hope's perches for a resumed level.
+            Make(root, {{"_[id]27011_kinggemview", {0, 4, -6}},
+                        {"_[id]27011_kinggemview.Target", {0, 1, 0}},
+                        {"_[id]37001_fireplace", {-20, 0, 30}},
+                        {"_[id]37004_firepeople", {-18, 1, 26}},
+                        {"_[id]37038_guardaway", {12, 0, 44}},
+                        {"_[id]37039_dwellerseat", {-22, 1, 32}},
+                        {"_[id]37011_hoperesume1", {-132, -5, -16}},
+                        {"_[id]37048_hoperesume2", {-70, 20, -5}},
+                        {"TalkToPeople", {-17, 1, 24}},
+                        {"LookAtMiniGameOne", {-20, 1, 30}}});
+            break;
+        default:
+            break;
+    }
+}
