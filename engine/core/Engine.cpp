@@ -56,22 +56,16 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
-std::vector<EngineModule*> Engine::ModuleSnapshot() const {
-    // A hook may make a new module (a click handler starting the first
-    // tween); iterating a copy keeps the loop valid, and the new module joins
-    // from the next phase on.
-    std::vector<EngineModule*> out;
-    out.reserve(m_modules.size());
-    for (const auto& [type, m] : m_modules) out.push_back(m.get());
-    return out;
-}
-
 void Engine::AddModule(std::type_index type, std::unique_ptr<EngineModule> module) {
     EngineModule* raw = module.get();
     m_moduleIndex[type] = raw;
     auto at = std::upper_bound(m_modules.begin(), m_modules.end(), raw->Priority(),
                                [](int p, const auto& m) { return p < m.second->Priority(); });
     m_modules.insert(at, {type, std::move(module)});
+    auto list = std::make_shared<std::vector<EngineModule*>>();
+    list->reserve(m_modules.size());
+    for (const auto& [t, m] : m_modules) list->push_back(m.get());
+    m_moduleList = std::move(list);
 }
 
 // ---------------------------------------------------------------------------
@@ -106,18 +100,20 @@ void Engine::Step() {
     while (c.fixedDeltaTime > 0 && c.fixedAccumulator + 1e-7 >= c.fixedDeltaTime) {
         c.fixedAccumulator -= c.fixedDeltaTime;
         c.inFixedStep = true;
-        ForEachLive([this](Component& comp) { Invoke(comp, "FixedUpdate", &Component::FixedUpdate); });
+        ForEachLive([this](Component& comp) { Guard(comp, "FixedUpdate", [&comp] { comp.FixedUpdate(); }); });
         for (EngineModule* m : ModuleSnapshot()) m->OnFixedStep(c.fixedDeltaTime);
         c.inFixedStep = false;
     }
 
     for (EngineModule* m : ModuleSnapshot()) m->OnBeforeUpdate();
     RunStarts();
-    ForEachLive([this](Component& comp) { Invoke(comp, "Update", &Component::Update); });
+    // The per-frame steps are called directly rather than through Invoke:
+    // a frame makes several such calls per component.
+    ForEachLive([this](Component& comp) { Guard(comp, "Update", [&comp] { comp.Update(); }); });
     ResumeSequences(false);
     for (EngineModule* m : ModuleSnapshot()) m->OnAfterUpdate();
     RunStarts();
-    ForEachLive([this](Component& comp) { Invoke(comp, "LateUpdate", &Component::LateUpdate); });
+    ForEachLive([this](Component& comp) { Guard(comp, "LateUpdate", [&comp] { comp.LateUpdate(); }); });
     for (EngineModule* m : ModuleSnapshot()) m->OnAfterLateUpdate();
 
     RunStarts();
@@ -167,7 +163,7 @@ void Engine::RunGuiPasses() {
         if (m_guiDriver) m_guiDriver->BeginPass(i);
         ForEachLive([this](Component& comp) {
             if (m_guiDriver) m_guiDriver->BeforeComponent(comp);
-            Invoke(comp, "OnGUI", &Component::OnGUI);
+            Guard(comp, "OnGUI", [&comp] { comp.OnGUI(); });
             if (m_guiDriver) m_guiDriver->AfterComponent(comp);
         });
         if (m_guiDriver) m_guiDriver->EndPass(i);
@@ -179,46 +175,101 @@ void Engine::Invoke(Component& component, const char* step, void (Component::*ca
     Guard(component, step, [&] { (component.*callback)(); });
 }
 
-std::vector<std::weak_ptr<Component>> Engine::OrderedComponents() {
-    std::vector<std::weak_ptr<Component>> snapshot = m_components;
-    if (m_config.shuffleSameOrder) {
-        auto begin = snapshot.begin();
-        while (begin != snapshot.end()) {
-            auto lockedBegin = begin->lock();
-            const int order = lockedBegin ? lockedBegin->ExecutionOrder() : 0;
-            auto end = std::find_if(begin, snapshot.end(), [order](const auto& w) {
-                auto l = w.lock();
-                return l && l->ExecutionOrder() != order;
-            });
-            std::shuffle(begin, end, m_random);
-            begin = end;
+template <class Visit>
+void Engine::WalkComponents(Visit&& visit) {
+    if (m_walking == 0) JoinAddedComponents();
+    // The order does not move during a walk: additions wait in m_joining and
+    // a destroyed component only empties its slot.
+    struct Walking {
+        int& depth;
+        ~Walking() { --depth; }
+    } walking{++m_walking};
+    const std::size_t count = m_components.size();
+    if (!m_config.shuffleSameOrder) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (Component* c = m_components[i].component) visit(*c);
         }
+        return;
     }
-    return snapshot;
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
+    for (std::size_t begin = 0; begin < count;) {
+        std::size_t end = begin + 1;
+        while (end < count && m_components[end].order == m_components[begin].order) ++end;
+        std::shuffle(order.begin() + static_cast<std::ptrdiff_t>(begin),
+                     order.begin() + static_cast<std::ptrdiff_t>(end), m_random);
+        begin = end;
+    }
+    for (std::size_t i : order) {
+        if (Component* c = m_components[i].component) visit(*c);
+    }
 }
 
-void Engine::ForEachLive(const std::function<void(Component&)>& fn) {
-    for (const auto& weak : OrderedComponents()) {
-        auto c = weak.lock();
-        if (!c || !c->m_live || !c->m_started || c->m_destroyed) continue;
-        fn(*c);
-    }
+template <class F>
+void Engine::ForEachLive(F&& fn) {
+    WalkComponents([&fn](Component& c) {
+        if (c.m_live && c.m_started && !c.m_destroyed) fn(c);
+    });
 }
 
 void Engine::RunStarts() {
     // Four times a frame: skip the scan unless something became live unstarted.
     if (!m_startsPending) return;
     m_startsPending = false;
-    for (const auto& weak : OrderedComponents()) {
-        auto c = weak.lock();
-        if (!c || !c->m_live || c->m_started || c->m_destroyed) continue;
-        c->m_started = true;
-        Invoke(*c, "Start", &Component::Start);
+    WalkComponents([this](Component& c) {
+        if (!c.m_live || c.m_started || c.m_destroyed) return;
+        c.m_started = true;
+        Invoke(c, "Start", &Component::Start);
+    });
+}
+
+void Engine::InsertSlot(const Slot& slot) {
+    auto at = std::upper_bound(m_components.begin(), m_components.end(), slot.order,
+                               [](int order, const Slot& s) { return order < s.order; });
+    m_components.insert(at, slot);
+}
+
+void Engine::JoinAddedComponents() {
+    if (m_joining.empty()) return;
+    auto joining = std::move(m_joining);
+    m_joining.clear();
+    for (const Slot& slot : joining) {
+        if (slot.component) InsertSlot(slot);
+    }
+}
+
+void Engine::ForgetComponent(Component& component) {
+    for (Invocation* i = m_invocation; i; i = i->outer) {
+        if (i->component == &component && !i->held) {
+            i->held = std::static_pointer_cast<Component>(component.shared_from_this());
+        }
+    }
+    const std::uint64_t sequence = component.m_sequence;
+    auto bySlot = [](const Slot& s, std::pair<int, std::uint64_t> key) {
+        return std::pair(s.order, s.sequence) < key;
+    };
+    auto at = std::lower_bound(m_components.begin(), m_components.end(),
+                               std::pair(component.ExecutionOrder(), sequence), bySlot);
+    if (at == m_components.end() || at->component != &component) {
+        // Its order changed since it was added: look for it.
+        at = std::find_if(m_components.begin(), m_components.end(),
+                          [&](const Slot& s) { return s.component == &component; });
+    }
+    if (at != m_components.end()) {
+        at->component = nullptr;
+        m_slotsEmptied = true;
+    }
+    for (Slot& slot : m_joining) {
+        if (slot.component == &component) slot.component = nullptr;
     }
 }
 
 void Engine::CompactComponents() {
-    std::erase_if(m_components, [](const auto& w) { return w.expired(); });
+    if (m_walking > 0) return;
+    JoinAddedComponents();
+    if (!m_slotsEmptied) return;
+    m_slotsEmptied = false;
+    std::erase_if(m_components, [](const Slot& s) { return !s.component; });
 }
 
 // ---------------------------------------------------------------------------
@@ -235,13 +286,12 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
 
 void Engine::OnComponentAdded(Component& component) {
     component.m_sequence = m_nextSequence++;
-    const int order = component.ExecutionOrder();
-    auto at = std::upper_bound(m_components.begin(), m_components.end(), order,
-                               [](int o, const std::weak_ptr<Component>& w) {
-                                   auto l = w.lock();
-                                   return l && o < l->ExecutionOrder();
-                               });
-    m_components.insert(at, std::static_pointer_cast<Component>(component.shared_from_this()));
+    const Slot slot{&component, component.ExecutionOrder(), component.m_sequence};
+    if (m_walking > 0) {
+        m_joining.push_back(slot);
+    } else {
+        InsertSlot(slot);
+    }
     if (!building() && component.gameObject()->activeInHierarchy()) {
         component.m_awoken = true;
         Invoke(component, "Awake", &Component::Awake);
@@ -363,6 +413,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.m_destroyed) return;
     auto keepAlive = c.shared_from_this();
     c.m_destroyed = true;
+    ForgetComponent(c);
     StopAllSequences(c);
     RefreshComponent(c);
     if (c.m_awoken) Invoke(c, "OnDestroy", &Component::OnDestroy);
@@ -390,6 +441,7 @@ void Engine::DestroyNow(GameObject& object) {
         for (auto& c : comps) {
             if (c->m_destroyed) continue;
             c->m_destroyed = true;
+            ForgetComponent(*c);
             if (c->m_awoken) Invoke(*c, "OnDestroy", &Component::OnDestroy);
             for (EngineModule* m : ModuleSnapshot()) m->OnComponentDestroyed(*c);
         }
@@ -464,7 +516,7 @@ void Engine::RunSequence(RunningSequence& s) {
     if (!leaf || leaf.done()) return;
     s.executing = true;
     {
-        Log::ScopedContext context(s.component->ClassName() + ".StepSequence");
+        Log::ScopedContext context(s.component->ClassName(), "StepSequence");
         leaf.resume();
     }
     s.executing = false;
@@ -510,7 +562,7 @@ void Engine::ResumeSequences(bool endOfFrame) {
         StepSequence::Handle leaf = s.sequence.Leaf();
         bool over = false;
         {
-            Log::ScopedContext context(s.component->ClassName() + ".StepSequence");
+            Log::ScopedContext context(s.component->ClassName(), "StepSequence");
             try {
                 over = IsWaitOver(leaf.promise().wait, endOfFrame);
             } catch (const std::exception& e) {

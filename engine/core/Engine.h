@@ -163,7 +163,9 @@ public:
     ScreenState& screen() { return m_screen; }
 
     // Runs a component callback with failure isolation: an exception is
-    // logged with the component's class name and the frame goes on.
+    // logged with the component's class name and the frame goes on. A
+    // component destroyed within its own callback stays in memory until the
+    // callback has returned.
     void Invoke(Component& component, const char* step, void (Component::*callback)());
     template <class F>
     void Guard(Component& component, const char* step, F&& fn);
@@ -181,6 +183,43 @@ public:
     bool building() const { return m_buildDepth > 0; }
 
 private:
+    // A callback being run, innermost first through `outer`.
+    struct Invocation {
+        Invocation(Engine& engine, Component& component) noexcept
+            : engine(engine), component(&component), outer(engine.m_invocation) {
+            engine.m_invocation = this;
+        }
+        ~Invocation() { engine.m_invocation = outer; }
+        Invocation(const Invocation&) = delete;
+        Invocation& operator=(const Invocation&) = delete;
+
+        Engine& engine;
+        Component* component;
+        Invocation* outer;
+        std::shared_ptr<Component> held;  // set when it was destroyed meanwhile
+    };
+
+    // A component in the per-frame order. The slot of a destroyed component
+    // is emptied at once and dropped at the end of the frame, so that a walk
+    // never meets a component that has gone.
+    struct Slot {
+        Component* component;
+        int order;
+        std::uint64_t sequence;
+    };
+
+    // The modules in call order, as they stood when a phase began.
+    class ModuleList {
+    public:
+        explicit ModuleList(std::shared_ptr<const std::vector<EngineModule*>> list)
+            : m_list(std::move(list)) {}
+        auto begin() const { return m_list->begin(); }
+        auto end() const { return m_list->end(); }
+
+    private:
+        std::shared_ptr<const std::vector<EngineModule*>> m_list;
+    };
+
     struct RunningSequence {
         std::uint64_t id;
         std::weak_ptr<Object> owner;
@@ -193,10 +232,19 @@ private:
 
     void AddModule(std::type_index type, std::unique_ptr<EngineModule> module);
     void SettleWorkInFlight();
-    std::vector<EngineModule*> ModuleSnapshot() const;
+    ModuleList ModuleSnapshot() const { return ModuleList(m_moduleList); }
     void RunStarts();
-    void ForEachLive(const std::function<void(Component&)>& fn);
-    std::vector<std::weak_ptr<Component>> OrderedComponents();
+    template <class F>
+    void ForEachLive(F&& fn);
+    // Calls visit for each component of the per-frame order. Components
+    // added meanwhile join the order when no walk is under way.
+    template <class Visit>
+    void WalkComponents(Visit&& visit);
+    void InsertSlot(const Slot& slot);
+    void JoinAddedComponents();
+    // Empties the slot of a component being destroyed; keeps it in memory
+    // if one of its callbacks is under way.
+    void ForgetComponent(Component& component);
     void ResumeSequences(bool endOfFrame);
     bool IsWaitOver(const WaitCondition& wait, bool endOfFrame) const;
     void StopSequencesOf(GameObject& object);
@@ -215,7 +263,11 @@ private:
     std::mt19937 m_random;
 
     std::vector<std::shared_ptr<GameObject>> m_objects;  // creation order
-    std::vector<std::weak_ptr<Component>> m_components;  // (order, creation)
+    std::vector<Slot> m_components;  // by (order, creation)
+    std::vector<Slot> m_joining;     // added during a walk
+    int m_walking = 0;
+    bool m_slotsEmptied = false;
+    Invocation* m_invocation = nullptr;
     std::vector<std::weak_ptr<Object>> m_pendingDestroy;
     std::uint64_t m_nextSequence = 1;
     int m_buildDepth = 0;
@@ -226,6 +278,11 @@ private:
     std::uint64_t m_nextSequenceId = 1;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> m_modules;
+    // A hook may make a new module (a click handler starting the first
+    // tween): a phase goes through the list as it stood, and the new module
+    // joins from the next phase on.
+    std::shared_ptr<const std::vector<EngineModule*>> m_moduleList =
+        std::make_shared<const std::vector<EngineModule*>>();
     std::map<std::type_index, EngineModule*> m_moduleIndex;
     GuiPassDriver* m_guiDriver = nullptr;
     int m_currentGuiPass = -1;
@@ -245,7 +302,8 @@ void DontDestroyOnLoad(GameObject* object);
 
 template <class F>
 void Engine::Guard(Component& component, const char* step, F&& fn) {
-    Log::ScopedContext context(component.ClassName() + "." + step);
+    Invocation invocation(*this, component);
+    Log::ScopedContext context(component.ClassName(), step);
     try {
         fn();
     } catch (const std::exception& e) {

@@ -27,7 +27,6 @@ LogState& State() {
 
 // Subscribers currently running on this thread: a line they log skips them.
 thread_local std::vector<int> t_active;
-thread_local std::string t_context;
 
 }  // namespace
 
@@ -51,7 +50,7 @@ void Log::Exception(std::string_view m) { Write(LogType::Exception, m); }
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
     LogState& s = State();
     const std::string msg(message);
-    const std::string trace = stackTrace.empty() ? t_context : std::string(stackTrace);
+    const std::string trace = stackTrace.empty() ? ScopedContext::Current() : std::string(stackTrace);
     std::vector<std::shared_ptr<Subscriber>> targets;
     {
         std::lock_guard lock(s.mutex);
@@ -96,11 +95,20 @@ void Log::SetConsoleEnabled(bool enabled) {
     s.console = enabled;
 }
 
-Log::ScopedContext::ScopedContext(std::string context) : m_previous(std::move(t_context)) {
-    t_context = std::move(context);
+Log::ScopedContext::ScopedContext(std::string context)
+    : m_outer(t_innermost), m_text(std::move(context)) {
+    t_innermost = this;
 }
 
-Log::ScopedContext::~ScopedContext() { t_context = std::move(m_previous); }
+std::string Log::ScopedContext::Current() {
+    const ScopedContext* scope = t_innermost;
+    if (!scope) return {};
+    if (!scope->m_owner) return scope->m_text;
+    std::string text = *scope->m_owner;
+    text += '.';
+    text += scope->m_step;
+    return text;
+}
 
 CapturedLog::CapturedLog() : m_mutex(std::make_unique<std::mutex>()) {
     m_id = Log::Subscribe([this](const std::string& m, const std::string& t, LogType type) {

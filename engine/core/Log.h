@@ -40,12 +40,27 @@ public:
     class ScopedContext {
     public:
         explicit ScopedContext(std::string context);
-        ~ScopedContext();
+        // owner + "." + step, put together only when a line is written in
+        // the scope: the engine opens one around every callback, and most
+        // callbacks log nothing. Both must outlive the scope.
+        ScopedContext(const std::string& owner, const char* step) noexcept
+            : m_outer(t_innermost), m_owner(&owner), m_step(step) {
+            t_innermost = this;
+        }
+        ~ScopedContext() { t_innermost = m_outer; }
         ScopedContext(const ScopedContext&) = delete;
         ScopedContext& operator=(const ScopedContext&) = delete;
 
+        // The trace of this thread's innermost scope ("" outside any).
+        static std::string Current();
+
     private:
-        std::string m_previous;
+        static inline thread_local const ScopedContext* t_innermost = nullptr;
+
+        const ScopedContext* m_outer;
+        const std::string* m_owner = nullptr;
+        const char* m_step = nullptr;
+        std::string m_text;  // the whole trace, when given as one text
     };
 };
 

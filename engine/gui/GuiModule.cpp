@@ -74,7 +74,6 @@ void GuiModule::BeginPass(int index) {
     m_passes.push_back(m_event.type());
     m_controlId = 0;
     m_component = nullptr;
-    m_componentName.clear();
     StartPassState();
     if (m_event.type() == GuiEventType::Layout) {
         m_layouts.clear();
@@ -127,7 +126,6 @@ void GuiModule::EndPass(int index) {
 
 void GuiModule::BeforeComponent(Component& component) {
     m_component = &component;
-    m_componentName = component.ClassName();
     StartPassState();
     if (auto it = m_layouts.find(&component); it != m_layouts.end() && !it->second.recording()) {
         it->second.Rewind();
@@ -137,13 +135,12 @@ void GuiModule::BeforeComponent(Component& component) {
 void GuiModule::AfterComponent(Component& component) {
     if (auto it = m_layouts.find(&component); it != m_layouts.end()) {
         const int open = it->second.CloseAll();
-        if (open > 0 && m_warnedOpen.insert(m_componentName).second) {
-            Log::Warning("<GUI>: " + m_componentName + " left " + std::to_string(open) +
+        if (open > 0 && m_warnedOpen.insert(component.ClassName()).second) {
+            Log::Warning("<GUI>: " + component.ClassName() + " left " + std::to_string(open) +
                          " layout group(s) open");
         }
     }
     m_component = nullptr;
-    m_componentName.clear();
     StartPassState();
 }
 
@@ -213,7 +210,7 @@ void GuiModule::Record(DrawRecord record, const GuiStyle* style) {
     record.style = style ? style->name : "";
     record.fontSize = style ? style->fontSize : 0;
     record.depth = m_state.depth;
-    record.owner = m_componentName;
+    record.owner = m_component ? m_component->ClassName() : std::string();
     m_records.push_back(std::move(record));
 }
 

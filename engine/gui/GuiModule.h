@@ -98,7 +98,6 @@ private:
     GuiEvent m_event;
     State m_state;
     const Component* m_component = nullptr;
-    std::string m_componentName;
     std::map<const Component*, gui_detail::LayoutTree> m_layouts;
     gui_detail::LayoutTree m_looseLayout;  // calls made outside any component
     int m_controlId = 0;
