@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build needs, configures, builds and runs every test.
-#   scripts/test.sh [preset]      (preset: default or asan; default: default)
+#   scripts/test.sh [preset]      (preset: default, asan or tsan; default: default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/packages.sh

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 
+#include <cmath>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -66,7 +68,30 @@ std::optional<std::string> JsonGetString(const Json& object, std::string_view ke
 std::optional<std::int64_t> JsonGetInt(const Json& object, std::string_view key) {
     const Json* v = JsonFind(object, key);
     if (!v || !v->is_number_integer()) return std::nullopt;
+    // Beyond the signed range it would wrap round to some other number.
+    if (v->is_number_unsigned() &&
+        v->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return std::nullopt;
     return v->get<std::int64_t>();
+}
+
+std::optional<int> JsonAsInt(const Json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    const auto i = value.get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(i);
+}
+
+std::optional<float> JsonAsFloat(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(d);
 }
 
 std::optional<double> JsonGetNumber(const Json& object, std::string_view key) {

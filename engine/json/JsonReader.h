@@ -24,6 +24,10 @@ std::optional<std::string> JsonGetString(const Json& object, std::string_view ke
 // Whole numbers only: 3 reads, 3.5 and "3" do not.
 std::optional<std::int64_t> JsonGetInt(const Json& object, std::string_view key);
 std::optional<double> JsonGetNumber(const Json& object, std::string_view key);
+// Numbers from outside, range-checked: a whole number that an int holds, a
+// number that a float holds (no narrowing past float range); none otherwise.
+std::optional<int> JsonAsInt(const Json& value);
+std::optional<float> JsonAsFloat(const Json& value);
 std::optional<bool> JsonGetBool(const Json& object, std::string_view key);
 
 // A value as text: a string without its quotes, anything else as compact JSON

@@ -65,8 +65,9 @@ bool Reachable() {
     return engine::Reachability::IsReachable();
 }
 
-// The login and registration replies are kept as they come (an address, a
-// token) and stored; bytes that are not UTF-8 text cannot be any of them.
+// The login, registration and research-token replies are kept as they come
+// (an address, a token) and stored; bytes that are not UTF-8 text cannot be
+// any of them.
 bool ReplyIsText(const Request& request, std::string_view tag) {
     if (engine::IsValidUtf8(request->text())) return true;
     Log::Error(std::string(tag) + " the reply is not UTF-8 text; it is not used");

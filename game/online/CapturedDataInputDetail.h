@@ -28,6 +28,11 @@ bool RejectedByServer(const Request& request);
 std::string ErrorText(const Request& request);
 std::string ReplyText(const Request& request);
 
+// Whether the reply is UTF-8 text; when not, logs "<tag> the reply is not
+// UTF-8 text; it is not used". A reply kept as it comes (an address, a
+// token) is refused like one that does not parse, never repaired.
+bool ReplyIsText(const Request& request, std::string_view tag);
+
 // Some network reachability, by carrier or by local network.
 bool Reachable();
 

@@ -75,24 +75,24 @@ std::optional<engine::Color> ReadColor(const engine::Json& object, std::string_v
     if (!channels || !channels->is_array() || channels->size() != 4) return std::nullopt;
     std::array<float, 4> c{};
     for (std::size_t i = 0; i < 4; ++i) {
-        if (!(*channels)[i].is_number()) return std::nullopt;
-        c[i] = (*channels)[i].get<float>();
+        const std::optional<float> channel = engine::JsonAsFloat((*channels)[i]);
+        if (!channel) return std::nullopt;
+        c[i] = *channel;
     }
     return engine::Color(c[0], c[1], c[2], c[3]);
 }
 
 std::optional<int> ReadInt(const engine::Json& object, std::string_view key) {
-    auto value = engine::JsonGetInt(object, key);
-    if (!value) return std::nullopt;
-    return static_cast<int>(*value);
+    const engine::Json* value = engine::JsonFind(object, key);
+    return value ? engine::JsonAsInt(*value) : std::nullopt;
 }
 
 void ReadFeedBackScores(const engine::Json& response) {
     const engine::Json* scores = engine::JsonFind(response, "FeedBackScore");
     if (!scores || !scores->is_array()) return;
     for (std::size_t i = 0; i < Global::userFeedBackScore.size() && i < scores->size(); ++i) {
-        if ((*scores)[i].is_number_integer())
-            Global::userFeedBackScore[i] = (*scores)[i].get<int>();
+        if (const std::optional<int> score = engine::JsonAsInt((*scores)[i]))
+            Global::userFeedBackScore[i] = *score;
     }
 }
 

@@ -362,9 +362,12 @@ engine::StepSequence CapturedDataInput::SendMergedNotebook(std::string serviceRe
     const auto document = engine::ParseJson(serviceRecord);
     const engine::Json* response = document ? engine::JsonFind(*document, "UserResponse") : nullptr;
     const int pageLevel = LastPendingNotebookLevel();
-    const int level = response ? static_cast<int>(engine::JsonGetInt(*response, "LevelNumber")
-                                                      .value_or(pageLevel))
-                               : pageLevel;
+    // A level the game does not have is not sent back as the player's.
+    const std::optional<std::int64_t> serviceLevel =
+        response ? engine::JsonGetInt(*response, "LevelNumber") : std::nullopt;
+    const int level = serviceLevel && *serviceLevel >= 0 && *serviceLevel <= 7
+                          ? static_cast<int>(*serviceLevel)
+                          : pageLevel;
     const std::string savePoint =
         response ? engine::JsonGetString(*response, "SavePoint").value_or("levelEnd")
                  : std::string("levelEnd");
@@ -372,7 +375,7 @@ engine::StepSequence CapturedDataInput::SendMergedNotebook(std::string serviceRe
     if (const engine::Json* read = response ? engine::JsonFind(*response, "FeedBackScore")
                                             : nullptr) {
         for (std::size_t i = 0; i < scores.size() && read->is_array() && i < read->size(); ++i) {
-            if ((*read)[i].is_number_integer()) scores[i] = (*read)[i].get<int>();
+            if (const std::optional<int> score = engine::JsonAsInt((*read)[i])) scores[i] = *score;
         }
     }
     const std::string notebook = FullNotebookString(pageLevel);

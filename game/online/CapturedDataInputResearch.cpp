@@ -102,7 +102,8 @@ engine::StepSequence CapturedDataInput::GetVidiveCustomToken() {
     if (!self) co_return;
 
     // An error page is no token: keeping it would only fail the next sign-in.
-    if (!Succeeded(request) || request->text().empty()) {
+    if (!Succeeded(request) || request->text().empty() ||
+        !ReplyIsText(request, "<VIDIVE_Error>: custom token:")) {
         vidiveCustomToken.clear();
         if (FailedRequest(request)) {
             Log::Warning("<VIDIVE_Error>: custom token request failed: " + ErrorText(request));

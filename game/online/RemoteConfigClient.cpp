@@ -1,7 +1,9 @@
 #include "game/online/RemoteConfigClient.h"
 
 #include <chrono>
+#include <cmath>
 #include <exception>
+#include <limits>
 
 #include "engine/clock/WallClock.h"
 #include "engine/core/Log.h"
@@ -160,7 +162,10 @@ int RemoteConfigClient::GetInt(std::string_view key, int fallback) {
     try {
         const auto value = engine::Services::remoteConfig().GetValue(key);
         const auto parsed = value ? value->AsLong() : std::nullopt;
-        return parsed ? static_cast<int>(*parsed) : fallback;
+        // A number beyond int range is no int setting.
+        if (!parsed || *parsed < std::numeric_limits<int>::min() || *parsed > std::numeric_limits<int>::max())
+            return fallback;
+        return static_cast<int>(*parsed);
     } catch (...) {
         return fallback;
     }
@@ -170,7 +175,9 @@ float RemoteConfigClient::GetFloat(std::string_view key, float fallback) {
     try {
         const auto value = engine::Services::remoteConfig().GetValue(key);
         const auto parsed = value ? value->AsDouble() : std::nullopt;
-        return parsed ? static_cast<float>(*parsed) : fallback;
+        if (!parsed || !std::isfinite(*parsed) || std::fabs(*parsed) > std::numeric_limits<float>::max())
+            return fallback;
+        return static_cast<float>(*parsed);
     } catch (...) {
         return fallback;
     }

@@ -59,6 +59,36 @@ TEST(JsonReaderTest, TypedMembersReadOnlyWithTheirType) {
     EXPECT_EQ(engine::JsonText((*doc)["data"]), R"({"serviceURL":"S","token":"T"})");
 }
 
+TEST(JsonReaderTest, NumbersFromOutsideReadOnlyWithinTheRangeOfTheirType) {
+    const struct {
+        const char* text;
+        std::optional<int> asInt;
+        std::optional<float> asFloat;
+    } cases[] = {
+        {"7", 7, 7.f},
+        {"-2147483648", -2147483648, -2147483648.f},
+        {"2147483648", std::nullopt, 2147483648.f},
+        {"4294967297", std::nullopt, 4294967297.f},
+        {"18446744073709551615", std::nullopt, 18446744073709551615.f},
+        {"0.5", std::nullopt, 0.5f},
+        {"1e39", std::nullopt, std::nullopt},
+        {"-3.5e38", std::nullopt, std::nullopt},
+        {"\"3\"", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto doc = ParseJson(c.text);
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(engine::JsonAsInt(*doc), c.asInt);
+        EXPECT_EQ(engine::JsonAsFloat(*doc), c.asFloat);
+    }
+    // Beyond the signed 64-bit range a whole number would wrap round.
+    const auto doc = ParseJson(R"({"big":18446744073709551615,"top":9223372036854775807})");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(JsonGetInt(*doc, "big"), std::nullopt);
+    EXPECT_EQ(JsonGetInt(*doc, "top"), 9223372036854775807);
+}
+
 TEST(JsonReaderTest, SourceTextOfAContainerIsExactlyAsWritten) {
     const std::string notebook =
         R"([ {"Question": "Q \"1\" ]", "Answer": ["a",  "b\u00e9"]}, 1.5 ,[2]])";

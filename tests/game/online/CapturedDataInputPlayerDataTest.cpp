@@ -88,6 +88,24 @@ TEST_F(PlayerDataTest, AvatarReadAppliesTheRecordUpToItsFirstMissingKey) {
     EXPECT_EQ(Global::userTrimTextureNum, 5);
     EXPECT_EQ(Global::userBackPackNum, 0);
     EXPECT_EQ(Global::userBodyType, 9);
+
+    // A number its field cannot hold reads as missing: neither wrapped
+    // round nor narrowed past float range.
+    for (const char* look : {R"({"Character":{"userGender":"Girl","userHairStyle":4294967298}})",
+                             R"({"Character":{"userGender":"Girl","userHairStyle":1,)"
+                             R"("userHairColor":[1e39,0,0,1],"userSkinColor":[0,0,0,1]}})"}) {
+        SCOPED_TRACE(look);
+        Global::StaticInit();
+        Global::userHairColor = engine::Color(0.5f, 0.5f, 0.5f, 1);
+        Global::userSkinColor = engine::Color(0.5f, 0.5f, 0.5f, 1);
+        script->ClearReplies();
+        script->Reply("GET", Address("Character?sid="), {.body = look});
+        RunToEnd(client->ReadUserLevelDataFromServer_NewJsonSchema(1, false));
+        EXPECT_EQ(Global::CurrentPlayerName, "Girl");
+        EXPECT_EQ(Global::userHairStyleNum, 1);
+        EXPECT_EQ(Global::userHairColor, engine::Color(0.5f, 0.5f, 0.5f, 1));
+        EXPECT_EQ(Global::userSkinColor, engine::Color(0.5f, 0.5f, 0.5f, 1));
+    }
 }
 
 TEST_F(PlayerDataTest, AvatarReadFallsBackToTheStoredCopyWhichABrokenReplyNeverReplaces) {

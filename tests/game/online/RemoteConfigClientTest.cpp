@@ -207,7 +207,8 @@ TEST_F(RemoteConfigClientTest, AFetchThatCannotStartReportsItsFailure) {
 
 TEST_F(RemoteConfigClientTest, GettersFallBackOnlyWhenReadingFails) {
     FakeRemoteConfig::Outcome outcome;
-    outcome.values = {{"ReportError", "maybe"}, {"Count", "7"}, {"Ratio", "0.5"}, {"Word", "x"}};
+    outcome.values = {{"ReportError", "maybe"}, {"Count", "7"},   {"Ratio", "0.5"},
+                      {"Word", "x"},            {"Huge", "4294967298"}, {"Vast", "1e39"}};
     fake->SetOutcome(outcome);
     std::vector<Result> results;
     RemoteConfigClient::FetchRemote(Record(results));
@@ -220,6 +221,9 @@ TEST_F(RemoteConfigClientTest, GettersFallBackOnlyWhenReadingFails) {
     EXPECT_EQ(RemoteConfigClient::GetInt("Count", -1), 7);
     EXPECT_EQ(RemoteConfigClient::GetInt("Word", -1), -1);
     EXPECT_FLOAT_EQ(RemoteConfigClient::GetFloat("Ratio", 0), 0.5f);
+    // A number its type cannot hold is no value of that type.
+    EXPECT_EQ(RemoteConfigClient::GetInt("Huge", -1), -1);
+    EXPECT_EQ(RemoteConfigClient::GetFloat("Vast", -1.f), -1.f);
     EXPECT_EQ(RemoteConfigClient::GetString("active_game_version", "?"), "999.999.999");
 }
 
