@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/LevelPoints.h"
 #include "content/scenes/level2/IceCave.h"
 #include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/road/LevelRoad.h"
@@ -23,6 +24,7 @@ void Build() {
     MakeLevelRoad(*root, 2);
     level2::MakeIceCave(*root);
     MakeGuideFollowUps(*root, 2);
+    MakeLevelPoints(*root, 2);
 }
 
 const bool s_registered = [] {

@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/LevelPoints.h"
 #include "content/scenes/level3/PuzzleStations.h"
 #include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
@@ -25,6 +26,7 @@ void Build() {
     MakeLevelRoad(*root, 3);
     level3::MakePuzzleStations(*root);
     MakeGuideFollowUps(*root, 3);
+    MakeLevelPoints(*root, 3);
 }
 
 const bool s_registered = [] {

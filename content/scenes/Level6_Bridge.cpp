@@ -4,6 +4,7 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/LevelPoints.h"
 #include "content/scenes/level6/BridgeDoors.h"
 #include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
@@ -27,6 +28,7 @@ void Build() {
     MakeLevelRoad(*root, 6);
     level6::MakeBridgeDoors(*root);
     MakeGuideFollowUps(*root, 6);
+    MakeLevelPoints(*root, 6);
 }
 
 const bool s_registered = [] {

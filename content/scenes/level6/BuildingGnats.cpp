@@ -5,31 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/exercises/LevelSixInBuildingMiniGame.h"
-#include "game/world/ObjectMovement.h"
-
-namespace {
 
 using engine::GameObject;
 using engine::Vector3;
 
-GameObject* Prop(GameObject& root, const std::string& name, const Vector3& at, const Vector3& move) {
-    GameObject* prop = GameObject::Create(name, root.transform());
-    prop->transform()->SetPosition(at);
-    auto* mover = prop->AddComponent<ObjectMovement>();
-    mover->bPosition = true;
-    mover->m_vMovement = move;
-    return prop;
-}
-
-}  // namespace
-
 void MakeBuildingGnats(GameObject& root) {
     const Vector3 stand{70, 0, 20};
-    // The inner door the player faces, which opens, and the stair that lowers.
-    Prop(root, "_[id]36019_innerdoor", stand + Vector3(0, 0, 14), {0, 3, 0});
-    Prop(root, "_[id]36012_stair", stand + Vector3(6, 0, 10), {0, -2, 0});
-
-    GameObject* game = GameObject::Create("InBuildingMiniGame", root.transform());
+    // What the game opens when it ends (points "36019" and "36012_") is the
+    // temple's chest lid and left gate, made with the level's doors; the
+    // level's script waits for this game by its name.
+    GameObject* game = GameObject::Create("L6GnatGame", root.transform());
     game->transform()->SetPosition(stand);
     game->SetActive(false);
     auto* area = game->AddComponent<engine::BoxCollider>();

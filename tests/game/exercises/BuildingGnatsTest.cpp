@@ -24,9 +24,21 @@ class BuildingGnatsTest : public ExerciseTest {
 protected:
     void SetUp() override {
         ExerciseTest::SetUp();
-        MakeBuildingGnats(*InLevelScene(6, "Level6_Bridge"));
+        GameObject* root = InLevelScene(6, "Level6_Bridge");
+        MakeBuildingGnats(*root);
+        // What the game opens: the door the player faces, beyond the gnats,
+        // and the gate.
+        const Vector3 stand = GameObject::Find("L6GnatGame")->transform()->position();
+        const std::pair<const char*, Vector3> points[] = {
+            {"_[id]36019_chestlid", stand + Vector3(0, 0, 14)},
+            {"_[id]36012_templegateleft", stand + Vector3(6, 0, 10)}};
+        for (const auto& [point, at] : points) {
+            GameObject* p = GameObject::Create(point, root->transform());
+            p->transform()->SetPosition(at);
+            p->AddComponent<ObjectMovement>();
+        }
         GameObject::Create("Staff", Global::GetPlayer()->transform())->AddComponent<PlayerEffect>();
-        object = GameObject::Find("InBuildingMiniGame");
+        object = GameObject::Find("L6GnatGame");
         game = object->GetComponent<LevelSixInBuildingMiniGame>();
         Step();
     }
@@ -65,13 +77,13 @@ TEST_F(BuildingGnatsTest, FourGnatsShotOneByOneOpenTheWayAndEndTheGame) {
     for (int left = 4; left > 0; --left) {
         SCOPED_TRACE(left);
         ASSERT_EQ(Active(), left);
-        EXPECT_FALSE(Moving("_[id]36019_innerdoor"));
+        EXPECT_FALSE(Moving("_[id]36019_chestlid"));
         ShootAttacker();
     }
     Step(2);
     EXPECT_FALSE(object->activeSelf());
-    EXPECT_TRUE(Moving("_[id]36019_innerdoor"));
-    EXPECT_TRUE(Moving("_[id]36012_stair"));
+    EXPECT_TRUE(Moving("_[id]36019_chestlid"));
+    EXPECT_TRUE(Moving("_[id]36012_templegateleft"));
     EXPECT_TRUE(Global::GetPlayer()->GetComponent<PlayerMovement>()->GetMovement());
 }
 

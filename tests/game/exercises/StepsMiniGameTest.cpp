@@ -102,7 +102,9 @@ protected:
         Click(*game->m_Gem);
         ASSERT_TRUE(engine().RunUntil([&] { return !game->m_bTuiFlyingDown; }, 600));
         ASSERT_EQ(runner->m_currentTuiScene(), "L4HopeScene9");
+        // Her talk ends as a hand-off ends it: the runner off, the boxes hidden.
         runner->SetEnabled(false);
+        TextDisplayCanvas::instance->HideDialogue();
         game->m_bInteracted = true;
         ASSERT_TRUE(engine().RunUntil([&] { return game->m_bGameActive; }, 100));
     }
