@@ -20,6 +20,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "game/conversation/MultiChoiceBox.h"
@@ -82,6 +83,22 @@ protected:
         engine::DataFolder::WriteAll("RemoteConfig.json", "{}");
         Prefs::SetString(engine::kRemoteConfigFileSetting, "RemoteConfig.json");
         Prefs::Save();
+    }
+
+    // A returning player logs in on the login screen, which starts the
+    // guide's conversation.
+    void LogIn() {
+        Configure(true);
+        StartGame();
+        auto* user = Find<engine::InputField>("UserName");
+        auto* password = Find<engine::InputField>("Password");
+        auto* login = Find<engine::Button>("LoginButton");
+        ASSERT_TRUE(user && password && login) << "the login panel is not up";
+        Step(engine::UiDriver::TypeInto(*user, "ann", false) + 1);
+        Step(engine::UiDriver::TypeInto(*password, "s3cret-pw", false) + 1);
+        Step(engine::UiDriver::Click(*login) + 1);
+        ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }))
+            << "the guide's conversation did not start";
     }
 
     void StartGame() {

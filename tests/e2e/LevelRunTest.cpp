@@ -18,19 +18,6 @@ using testing::ElementsAre;
 
 class LevelRunTest : public e2e::GameRunTest {
 protected:
-    void LogIn() {
-        Configure(true);
-        StartGame();
-        auto* user = Find<engine::InputField>("UserName");
-        auto* password = Find<engine::InputField>("Password");
-        auto* login = Find<engine::Button>("LoginButton");
-        ASSERT_TRUE(user && password && login) << "the login panel is not up";
-        Step(engine::UiDriver::TypeInto(*user, "ann", false) + 1);
-        Step(engine::UiDriver::TypeInto(*password, "s3cret-pw", false) + 1);
-        Step(engine::UiDriver::Click(*login) + 1);
-        ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }));
-    }
-
     PlayerMovement* Movement() {
         engine::GameObject* player = Global::GetPlayer();
         return player ? player->GetComponent<PlayerMovement>() : nullptr;

@@ -142,18 +142,6 @@ protected:
         return nullptr;
     }
 
-    void LogIn() {
-        Configure(true);
-        StartGame();
-        auto* user = Find<engine::InputField>("UserName");
-        auto* password = Find<engine::InputField>("Password");
-        auto* login = Find<engine::Button>("LoginButton");
-        ASSERT_TRUE(user && password && login) << "the login panel is not up";
-        Step(engine::UiDriver::TypeInto(*user, "ann", false) + 1);
-        Step(engine::UiDriver::TypeInto(*password, "s3cret-pw", false) + 1);
-        Step(engine::UiDriver::Click(*login) + 1);
-        ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }));
-    }
 
     bool PortalOpen() {
         GameObject* portal = GameObject::Find("PortalPos");

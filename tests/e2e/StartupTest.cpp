@@ -20,19 +20,7 @@ namespace {
 using StartupTest = e2e::GameRunTest;
 
 TEST_F(StartupTest, LoginReachesTheGuideAndASecondStartUsesTheStoredState) {
-    Configure(true);
-    StartGame();
-
-    auto* user = Find<engine::InputField>("UserName");
-    auto* password = Find<engine::InputField>("Password");
-    auto* login = Find<engine::Button>("LoginButton");
-    ASSERT_TRUE(user && password && login) << "the login panel is not up";
-    Step(engine::UiDriver::TypeInto(*user, "ann", false) + 1);
-    Step(engine::UiDriver::TypeInto(*password, "s3cret-pw", false) + 1);
-    Step(engine::UiDriver::Click(*login) + 1);
-
-    ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }))
-        << "the guide's conversation did not start";
+    LogIn();
     EXPECT_EQ(Global::CurrentLevelNumber(), 1);
     EXPECT_EQ(Global::CurrentPlayerName, "Girl");
     EXPECT_FALSE(engine::GameObject::Find("LoginPanel")) << "the login panel is still up";
@@ -100,7 +88,7 @@ TEST_F(StartupTest, LoginReachesTheGuideAndASecondStartUsesTheStoredState) {
     Configure(true);
     StartGame();
     Configure(false);
-    login = Find<engine::Button>("LoginButton");
+    auto* login = Find<engine::Button>("LoginButton");
     ASSERT_NE(login, nullptr);
     Step(engine::UiDriver::Click(*login) + 1);
     ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }))
