@@ -160,12 +160,9 @@ void LevelSix(GameObject& root) {
     PlayerInventories();
 }
 
-void LevelSeven(GameObject& root) {
-    Markers(root, {{"26011", {0, 3, 20}}, {"37050", {2, 3, 6}}, {"37051", {2, 3, 40}}});
-    GameObject::Create("_[id]LadderPos3_", root.transform())->transform()->SetPosition({-4, 10, 30});
-    Once(FindOrCreate("Door1Collider", {0, 0, 18}), "L7DetectTuiFlyDown");
-    PlayerInventories();
-}
+// Hope's perches in the canyon stand with its events. The canyon has no
+// fly-down at its first door: the door opens on the player's own breath.
+void LevelSeven() { PlayerInventories(); }
 
 }  // namespace
 
@@ -191,7 +188,7 @@ void MakeGuideFollowUps(GameObject& root, int level) {
         case 3: LevelThree(root); break;
         case 4: LevelFour(root); break;
         case 6: LevelSix(root); break;
-        case 7: LevelSeven(root); break;
+        case 7: LevelSeven(); break;
         default: break;
     }
 }
