@@ -61,13 +61,13 @@ void MakeLevelOneCharacters(GameObject&) {
     Character("Traveller", {-6, 0, 20});
 }
 
-// The lava fields: the keeper by the path, the rock giver and Cass, who goes
-// on ahead after her talk.
+// The lava fields: the keeper by the arrival, the keeper of the rock slide
+// and Cass, who goes on ahead after her talk.
 void MakeLevelThreeCharacters(GameObject& root) {
     Character("npclava", {5, 0, 6});
-    Character("npclava2", {-8, 0, 18});
-    Walker("Cass", {2, 0, 26});
-    Marker(root, "24334", "cassahead", {2, 0, 40});
+    Character("npclava2", {-4, 0, 40});
+    Walker("Cass", {4, 0, 34});
+    Marker(root, "24334", "cassahead", {4, 0, 120});
 }
 
 // The cliff: Darro at the foot, Cass at the foot and again at the top.
