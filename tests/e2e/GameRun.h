@@ -63,10 +63,12 @@ protected:
                      {.body = R"({"trialStatusPairs":[{"trialId":"TRIAL-3","status":"on"}]})",
                       .contentType = "application/json"});
         server.Reply("POST", platform + "SurveyApi/result", {.body = "stored"});
+        server.Reply("POST", platform + "BitApi/bitData", {.body = "stored"});
         server.Reply("GET", "/svc/Character", {.body = kLook, .contentType = "application/json"});
         // A new player: the service holds no progress yet.
         server.Reply("GET", "/svc/UserResponse", {.body = "{}", .contentType = "application/json"});
         server.Reply("POST", "/svc/event", {.body = "ok"});
+        server.Reply("POST", "/svc/UserResponse", {.body = "ok"});
     }
 
     // What an installation configured for these servers holds.

@@ -8,8 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "engine/json/JsonReader.h"
 #include "game/online/CapturedDataInputDetail.h"
@@ -108,14 +106,28 @@ TEST_F(FailedRequestsTest, InterruptedAppendLeavesOnlyCompleteLinesThatAreAllSen
 
 TEST_F(FailedRequestsTest, ProcessKilledWhileAppendingLeavesCompleteLinesOnly) {
     client->AppendFailedRequest(Event(0));
+    // The child tells of its first appends through a pipe and then goes on
+    // appending until it is killed: the kill always lands among appends,
+    // however slowly the machine runs it.
+    constexpr int kToldAppends = 3;
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        close(told[0]);
         for (int level = 1;; ++level) {
             captured_data_input::AppendFailedRequestTo(client->failedFileName, Event(level));
+            if (level > kToldAppends) continue;
+            const char done = 1;
+            if (write(told[1], &done, 1) != 1) _exit(1);
+            if (level == kToldAppends) close(told[1]);
         }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    close(told[1]);
+    int heard = 0;
+    for (char done = 0; heard < kToldAppends && read(told[0], &done, 1) == 1;) ++heard;
+    close(told[0]);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -124,7 +136,8 @@ TEST_F(FailedRequestsTest, ProcessKilledWhileAppendingLeavesCompleteLinesOnly) {
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
     const auto lines = FileLines();
-    ASSERT_GT(lines.size(), 1u);
+    ASSERT_EQ(heard, kToldAppends) << "the child died before it appended";
+    ASSERT_GT(lines.size(), static_cast<std::size_t>(kToldAppends));
     for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], Event(static_cast<int>(i)));
 
     script->Reply("POST", "*", {.body = "ok"});
