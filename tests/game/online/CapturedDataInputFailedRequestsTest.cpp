@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "engine/json/JsonReader.h"
+#include "engine/json/JsonText.h"
 #include "game/online/CapturedDataInputDetail.h"
 
 #include "tests/game/online/OnlineTestFixture.h"
@@ -259,7 +260,54 @@ TEST_F(FailedRequestsTest, LineTheServiceTurnsDownForGoodIsKeptAsideAndNotSentAg
             EXPECT_EQ(CountBody(script->sent(), Event(c.status)), 2);
         }
     }
-    EXPECT_TRUE(m_log.Contains("<FAILED REQUESTS> the service turned a queued request down"));
+    EXPECT_TRUE(m_log.Contains("<FAILED REQUESTS> the service turned a request down for good"));
+}
+
+// A body goes to the queue only when its own send failed, and the next pass
+// sends each queued body once: none is added by the queue.
+TEST_F(FailedRequestsTest, OnlyABodyWhoseSendFailedIsQueuedAndThePassSendsItOnce) {
+    constexpr const char* kConfig = "https://cdn.product.test/config/u1";
+    const std::string record =
+        R"({"UserResponse":{"LevelNumber":3,"SavePoint":"L3Game", "FeedBackScore":[0, 0, 0]}})";
+    const std::string event = R"({"userEvent":{"type":5,"level":3,"timestamp":"2024-12-31T23:59:59",)"
+                              R"("source":"Android","data": {"savepoint": "L3Game"}}})";
+    const struct {
+        int status;
+        int sends;  // its own send and the pass's together
+        bool queued;
+        bool keptAside;
+    } cases[] = {{200, 1, false, false}, {500, 2, true, false}, {404, 1, false, true}};
+    for (const auto& c : cases) {
+        for (const bool isRecord : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.status) + (isRecord ? " progress record" : " event"));
+            const std::string& body = isRecord ? record : event;
+            engine::DataFolder::Delete(kFailedFile);
+            engine::DataFolder::Delete(CapturedDataInput::kFailedFileRejectedName);
+            script->ClearReplies();
+            script->ClearSent();
+            Global::userFeedBackScore = {0, 0, 0};
+            client->m_sGameConfigServerURL = kConfig;
+            script->Reply("GET", kConfig,
+                          {.body = std::string(R"({"code":200,"data":{"token":")") + kToken +
+                                   R"(","serviceURL":")" + kService + R"("}})"});
+            script->Reply("POST", "*", {.status = c.status, .body = "reply"});
+
+            RunToEnd(isRecord ? client->SaveOnServerOrLocal(3, "", "L3Game", false)
+                              : client->SavePointEventToServer_NewJsonSchema(5, 3, "L3Game"));
+            EXPECT_EQ(FileLines(), c.queued ? std::vector<std::string>{body} : std::vector<std::string>{});
+
+            // The network is back: the next pass sends what waits, once.
+            script->ClearReplies();
+            script->Reply("POST", "*", {.body = "ok"});
+            RunToEnd(client->startFileUpload());
+            EXPECT_EQ(CountBody(script->sent(), body) +
+                          CountBody(script->sent(), engine::RemoveBlanksOutsideStrings(body)),
+                      c.sends);
+            EXPECT_FALSE(client->HasFailedRequests());
+            EXPECT_EQ(FileLines(CapturedDataInput::kFailedFileRejectedName + 1),
+                      c.keptAside ? std::vector<std::string>{body} : std::vector<std::string>{});
+        }
+    }
 }
 
 TEST_F(FailedRequestsTest, EmptyFileIsDeletedAtOnce) {
