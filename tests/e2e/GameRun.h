@@ -82,6 +82,7 @@ public:
         server.Reply("GET", "/svc/Character", {.body = kLook, .contentType = "application/json"});
         // A new player: the service holds no progress yet.
         server.Reply("GET", "/svc/UserResponse", {.body = "{}", .contentType = "application/json"});
+        server.Reply("POST", "/svc/UserResponse", {.body = "ok"});
         server.Reply("POST", "/svc/event", {.body = "ok"});
         server.Reply("POST", "/svc/UserResponse", {.body = "ok"});
     }

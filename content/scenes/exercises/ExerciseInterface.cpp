@@ -28,8 +28,8 @@ struct LevelMembers {
 
 // By level, what the conversations (and the bag) switch on there.
 const std::array<LevelMembers, 7> kMembers{{
-    {1, {"ShieldAgaDepression", "DragDropShield"}},
-    {2, {"L2ShieldAgaDepression", "FeelingDownScreen", "L2RelaxYourMuscles"}},
+    {1, {"ShieldAgaDepression", "DragDropShield", "DragAndDropWords"}},
+    {2, {"L2ShieldAgaDepression", "FeelingDownScreen", "L2RelaxYourMuscles", "L2DragAndDropWords"}},
     {3,
      {"L3ShieldAgaDepression", "L3HowIFeelMiniGame", "L3StopIt", "L3StopItWithText", "L3TrashIt",
       "L3TurnItDown", "L3DragWordsHowIReact", "L3DragDropWords", "L3DragDropWords2", "L3DragDropWords3",
