@@ -6,7 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +19,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputDriver.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/net/Reachability.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/ui/Button.h"
@@ -27,7 +33,10 @@
 #include "game/conversation/StatementBox.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/conversation/TextDisplayCanvas.h"
+#include "game/levels/ReleaseGem.h"
+#include "game/screens/NextScreen.h"
 #include "game/state/Global.h"
+#include "game/world/PlayerMovement.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 
@@ -42,7 +51,13 @@ constexpr const char* kLook =
     R"("userTrimTextureNum":1,"userTrimColor":[1,1,1,1],"userBackPackNum":2,"userBodyType":1}})";
 
 class GameRunTest : public testing_support::EngineTest {
-protected:
+public:
+    // A level's play is a free function over the fixture, so that a whole
+    // run can chain the levels.
+    using EngineTest::engine;
+    using EngineTest::RestartEngine;
+    using EngineTest::Step;
+
     void ServeTheServers() {
         for (const char* path : {"/cdn/config/u1", "/test/config/u1"}) {
             server.Reply("GET", path,
@@ -272,6 +287,218 @@ protected:
             }
         }
         return scenes;
+    }
+
+
+    // ---- The road of a level run -------------------------------------
+
+    // The level's scene, 1 to 7.
+    static std::string LevelScene(int level) {
+        static const char* const scenes[] = {"Level1_Cave",  "Level2_Ice",   "Level3_Lava",
+                                             "Level4_Cliff", "Level5_Swamp", "Level6_Bridge",
+                                             "Level7_Canyon"};
+        return scenes[std::clamp(level, 1, 7) - 1];
+    }
+
+    // A returning player whose service holds level `level - 1` finished logs
+    // in; the guide's first talk of `level` runs.
+    void StartAtLevel(int level) {
+        if (level > 1) {
+            server.Reply("GET", "/svc/UserResponse",
+                         {.body = R"({"UserResponse":{"LevelNumber":)" + std::to_string(level - 1) +
+                                  R"(,"SavePoint":"levelEnd", "FeedBackScore":[0, 0, 0], "NoteBook":[]}})",
+                          .contentType = "application/json"});
+        }
+        ASSERT_NO_FATAL_FAILURE(LogIn());
+        ASSERT_EQ(Global::CurrentLevelNumber(), level);
+    }
+
+    // The scene is in and, but in the guide scene, the player stands in it.
+    bool InScene(const std::string& scene, int frames = 3000) {
+        return Until([&] { return ActiveScene() == scene && (scene == "GuideScene" || Global::GetPlayer()); },
+                     frames);
+    }
+
+    PlayerMovement* Movement() {
+        engine::GameObject* player = Global::GetPlayer();
+        return player ? player->GetComponent<PlayerMovement>() : nullptr;
+    }
+    bool PlayerFree() { return Movement() && Movement()->GetMovement(); }
+
+    // The look stick's axis, as the touch controls set it.
+    static void SetAxis(const std::string& name, float value) {
+        if (!engine::VirtualInput::AxisExists(name))
+            engine::VirtualInput::RegisterVirtualAxis(std::make_shared<engine::VirtualAxis>(name));
+        engine::VirtualInput::SetAxis(name, value);
+    }
+
+    // Turns the camera with the look stick until it looks at the target.
+    bool LookAt(engine::Vector3 target) {
+        const bool done = Until(
+            [&] {
+                engine::Camera* camera = engine::Camera::main();
+                if (!camera) return false;
+                engine::Vector3 to = target - camera->transform()->position();
+                engine::Vector3 ahead = camera->transform()->forward();
+                to.y = ahead.y = 0;
+                ahead = glm::normalize(ahead);
+                const engine::Vector3 right(ahead.z, 0, -ahead.x);
+                const float angle = std::atan2(glm::dot(to, right), glm::dot(to, ahead));
+                if (std::fabs(angle) < 0.05f) return true;
+                SetAxis("CameraX", std::clamp(angle / 0.8f, -1.f, 1.f) * 0.5f);
+                return false;
+            },
+            600);
+        SetAxis("CameraX", 0);
+        return done;
+    }
+
+    // A tap on a scene object where the camera shows it.
+    void Tap(const engine::GameObject& object, engine::Vector3 offset = {0, 0, 0}) {
+        const engine::Vector3 screen =
+            engine::Camera::main()->WorldToScreenPoint(object.transform()->position() + offset);
+        engine::InputDriver::MoveMouse({screen.x, screen.y});
+        Step();
+        engine::InputDriver::Click({screen.x, screen.y});
+        Step(2);
+    }
+
+    // A tap on an object the player stands between it and the camera: the
+    // look stick first turns the view until the object shows beside the
+    // player, a third of the way in from the screen's edge.
+    void TapAside(const engine::GameObject& object, engine::Vector3 offset) {
+        LookAt(object.transform()->position());
+        Until(
+            [&] {
+                const engine::Vector3 at =
+                    engine::Camera::main()->WorldToScreenPoint(object.transform()->position() + offset);
+                if (at.x < 0.3f * float(engine::Screen::width())) return true;
+                SetAxis("CameraX", 0.2f);
+                return false;
+            },
+            300);
+        SetAxis("CameraX", 0);
+        Step(10);
+        Tap(object, offset);
+    }
+
+    // Walks up to a character, asks to talk (Space) and talks it through.
+    std::vector<std::string> TalkWith(const char* name, int answer = 0) {
+        EXPECT_TRUE(WalkTo(name, 3.f)) << "could not reach " << name;
+        engine::InputDriver::TapKey(engine::KeyCode::Space);
+        EXPECT_TRUE(Until([&] { return Runner() && Runner()->isActiveAndEnabled(); }, 400))
+            << name << " does not talk";
+        EXPECT_EQ(Global::CurrentInteractNPC(), name);
+        std::vector<std::string> scenes = TalkThrough(answer);
+        EXPECT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the talk with " << name << " did not end";
+        return scenes;
+    }
+
+    // The screen template's clone shown under the dialogue canvas.
+    static engine::GameObject* ScreenOf(const std::string& name) {
+        TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
+        if (!canvas) return nullptr;
+        for (engine::Transform* child : canvas->transform()->children()) {
+            engine::GameObject* o = child->gameObject();
+            if (o->name() == name + "(Clone)" && !o->IsDestroyRequested() && o->activeInHierarchy()) return o;
+        }
+        return nullptr;
+    }
+
+    // Next on that screen.
+    void NextOn(const std::string& screen) {
+        ASSERT_TRUE(Until([&] { return ScreenOf(screen) != nullptr; }, 600)) << screen << " not shown";
+        ScreenOf(screen)->GetComponent<NextScreen>()->OnNextClicked();
+        Step(2);
+    }
+
+    bool PortalOpen() {
+        engine::GameObject* portal = engine::GameObject::Find("PortalPos");
+        engine::Component* opener = portal ? portal->GetComponent("PortalInteraction") : nullptr;
+        return opener && opener->IsEnabled();
+    }
+
+    // From the arrival in the hub: the help on a first visit, the talks
+    // the level asks for, and the eagle's ride into the level, until the
+    // player is free there.
+    void HubToTheLevel(int level, const std::vector<const char*>& talks = {"Mentor"}) {
+        ASSERT_TRUE(InScene("LevelS")) << "the hub did not load";
+        Step(60);
+        CloseHelpIfShown();
+        ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the player is held in the hub";
+        for (const char* who : talks) TalkWith(who);
+        engine::GameObject* eagle = engine::GameObject::Find("Eagle");
+        ASSERT_NE(eagle, nullptr);
+        ASSERT_TRUE(WalkTo(eagle->transform()->position() + engine::Vector3(0, 0, -5), 1.f));
+        Tap(*eagle, {0, 1.5f, 0});
+        ASSERT_TRUE(engine::GameObject::Find("EagleDepartureCutscene")) << "the eagle did not take the player";
+        ASSERT_TRUE(InScene(LevelScene(level))) << LevelScene(level) << " did not load";
+        ASSERT_TRUE(Until([&] { return PlayerFree(); }, 1500)) << "the eagle did not land";
+    }
+
+    // Once the level's gem is taken: the eagle back to the hub, the ride in,
+    // the gem on its beacon, the mentor's talk and the portal, until the
+    // guide's return talk runs.
+    void GemHomeToTheGuide(int level) {
+        ASSERT_TRUE(Until([] { return Global::m_bGotCurrentLevelGem; }, 600)) << "no gem";
+        ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
+        Step(300);  // the eagle's glide to where it waits
+        engine::GameObject* eagle = engine::GameObject::Find("Eagle");
+        ASSERT_NE(eagle, nullptr);
+        Tap(*eagle, {0, 1.5f, 0});
+        ASSERT_TRUE(InScene("LevelS", 1500)) << "the eagle did not fly back";
+        ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the ride in did not end";
+        const std::string n = std::to_string(level);
+        engine::GameObject* beacon = engine::GameObject::Find("_[id]3001" + n + "_[aabb]_beacon" + n);
+        ASSERT_NE(beacon, nullptr);
+        TapAside(*beacon, {0, 1.2f, 0});
+        ASSERT_TRUE(beacon->GetComponent<ReleaseGem>()->m_bReadyToPutGem) << "the beacon ignored the tap";
+        ASSERT_TRUE(Until([] { return Global::m_bGemIsFullyReleased; }, 1500)) << "the gem did not settle";
+        // The mentor speaks up once the gem is in place; the talk opens the portal.
+        if (Until([&] { return GuideConversationRuns(); }, 300)) TalkThrough();
+        ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
+        if (!PortalOpen()) TalkWith("Mentor");
+        ASSERT_TRUE(PortalOpen()) << "the portal did not open";
+        ASSERT_TRUE(WalkTo("PortalPos", 1.2f));
+        ASSERT_TRUE(InScene("GuideScene", 1500)) << "the portal did not lead home";
+        ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }, 1500)) << "the guide did not start";
+    }
+
+    // From the level's notebook page: its lines written, the level-finished
+    // screen, the goodbye, and the next run's guide (level 1 after level 7),
+    // with the service then holding what the run saved last.
+    void GoodbyeToTheNextRun(int level) {
+        const std::string page = "L" + std::to_string(level) + "Notebook";
+        ASSERT_TRUE(Until([&] { return ScreenOf(page) != nullptr; }, 600)) << page << " not shown";
+        for (engine::InputField* field : ScreenOf(page)->GetComponentsInChildren<engine::InputField>())
+            Step(engine::UiDriver::TypeInto(*field, "Take one small step each day.", false) + 1);
+        NextOn(page);
+        NextOn("FinishedTavikLevel");
+        NextOn("Goodbye");
+        std::string finished;
+        ASSERT_TRUE(Until(
+            [&] {
+                for (const auto& r : To("POST", "/svc/UserResponse"))
+                    if (r.body.find(R"("SavePoint":"levelEnd")") != std::string::npos) finished = r.body;
+                return !finished.empty();
+            },
+            1500))
+            << "the level's end was not saved";
+        server.Reply("GET", "/svc/UserResponse", {.body = finished, .contentType = "application/json"});
+        const int next = level == 7 ? 1 : level + 1;
+        ASSERT_TRUE(Until([&] { return Global::CurrentLevelNumber() == next && ActiveScene() == "GuideScene" &&
+                                       GuideConversationRuns(); },
+                          3000))
+            << "the next run's guide did not start";
+    }
+
+    // How many bodies posted to the path from the `from`th on hold `part`.
+    int Count(const std::string& path, std::size_t from, const std::string& part) const {
+        const auto received = To("POST", path);
+        int n = 0;
+        for (std::size_t i = from; i < received.size(); ++i)
+            n += received[i].body.find(part) != std::string::npos;
+        return n;
     }
 
     testing_support::LoopbackServer server;

@@ -45,109 +45,6 @@ constexpr const char* kLevelEndEvent = R"("levelEnd"})";
 
 class RoadRunTest : public e2e::GameRunTest {
 protected:
-    // The scene is in and, but in the guide scene, the player stands in it.
-    bool InScene(const std::string& scene, int frames = 3000) {
-        return Until([&] { return ActiveScene() == scene && (scene == "GuideScene" || Global::GetPlayer()); },
-                     frames);
-    }
-
-    PlayerMovement* Movement() {
-        GameObject* player = Global::GetPlayer();
-        return player ? player->GetComponent<PlayerMovement>() : nullptr;
-    }
-    bool PlayerFree() { return Movement() && Movement()->GetMovement(); }
-
-    // The look stick's axis, as the touch controls set it.
-    static void SetAxis(const std::string& name, float value) {
-        if (!engine::VirtualInput::AxisExists(name))
-            engine::VirtualInput::RegisterVirtualAxis(std::make_shared<engine::VirtualAxis>(name));
-        engine::VirtualInput::SetAxis(name, value);
-    }
-
-    // Turns the camera with the look stick until it looks at the target.
-    bool LookAt(Vector3 target) {
-        const bool done = Until(
-            [&] {
-                engine::Camera* camera = engine::Camera::main();
-                if (!camera) return false;
-                Vector3 to = target - camera->transform()->position();
-                Vector3 ahead = camera->transform()->forward();
-                to.y = ahead.y = 0;
-                ahead = glm::normalize(ahead);
-                const Vector3 right(ahead.z, 0, -ahead.x);
-                const float angle = std::atan2(glm::dot(to, right), glm::dot(to, ahead));
-                if (std::fabs(angle) < 0.05f) return true;
-                SetAxis("CameraX", std::clamp(angle / 0.8f, -1.f, 1.f) * 0.5f);
-                return false;
-            },
-            600);
-        SetAxis("CameraX", 0);
-        return done;
-    }
-
-    // A tap on an object the player stands between it and the camera: the
-    // look stick first turns the view until the object shows beside the
-    // player, a third of the way in from the screen's edge.
-    void TapAside(const GameObject& object, Vector3 offset) {
-        LookAt(object.transform()->position());
-        Until(
-            [&] {
-                const Vector3 at =
-                    engine::Camera::main()->WorldToScreenPoint(object.transform()->position() + offset);
-                if (at.x < 0.3f * float(engine::Screen::width())) return true;
-                SetAxis("CameraX", 0.2f);
-                return false;
-            },
-            300);
-        SetAxis("CameraX", 0);
-        Step(10);
-        Tap(object, offset);
-    }
-
-    // A tap on a scene object where the camera shows it.
-    void Tap(const GameObject& object, Vector3 offset = {0, 0, 0}) {
-        const Vector3 screen =
-            engine::Camera::main()->WorldToScreenPoint(object.transform()->position() + offset);
-        engine::InputDriver::MoveMouse({screen.x, screen.y});
-        Step();
-        engine::InputDriver::Click({screen.x, screen.y});
-        Step(2);
-    }
-
-    // Walks up to a character, asks to talk (Space) and talks it through.
-    std::vector<std::string> TalkWith(const char* name) {
-        EXPECT_TRUE(WalkTo(name, 3.f)) << "could not reach " << name;
-        engine::InputDriver::TapKey(engine::KeyCode::Space);
-        EXPECT_TRUE(Until([&] { return Runner() && Runner()->isActiveAndEnabled(); }, 400))
-            << name << " does not talk";
-        EXPECT_EQ(Global::CurrentInteractNPC(), name);
-        std::vector<std::string> scenes = TalkThrough();
-        EXPECT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the talk with " << name << " did not end";
-        return scenes;
-    }
-
-    // Next on the screen template's clone under the dialogue canvas.
-    void NextOn(const std::string& screen) {
-        ASSERT_TRUE(Until([&] { return ScreenOf(screen) != nullptr; }, 600)) << screen << " not shown";
-        ScreenOf(screen)->GetComponent<NextScreen>()->OnNextClicked();
-        Step(2);
-    }
-    static GameObject* ScreenOf(const std::string& name) {
-        TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
-        if (!canvas) return nullptr;
-        for (engine::Transform* child : canvas->transform()->children()) {
-            GameObject* o = child->gameObject();
-            if (o->name() == name + "(Clone)" && !o->IsDestroyRequested() && o->activeInHierarchy()) return o;
-        }
-        return nullptr;
-    }
-
-
-    bool PortalOpen() {
-        GameObject* portal = GameObject::Find("PortalPos");
-        engine::Component* opener = portal ? portal->GetComponent("PortalInteraction") : nullptr;
-        return opener && opener->IsEnabled();
-    }
     // The run from the login to the level-finished screen's Next, which
     // brings up the goodbye.
     void RunToTheGoodbye() {
@@ -221,14 +118,6 @@ protected:
         Next();
         NextOn("L1Notebook");
         NextOn("FinishedTavikLevel");
-    }
-
-    int Count(const std::string& path, std::size_t from, const std::string& part) const {
-        const auto received = To("POST", path);
-        int n = 0;
-        for (std::size_t i = from; i < received.size(); ++i)
-            n += received[i].body.find(part) != std::string::npos;
-        return n;
     }
 
     std::size_t eventsBefore = 0;

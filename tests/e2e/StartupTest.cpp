@@ -101,4 +101,17 @@ TEST_F(StartupTest, LoginReachesTheGuideAndASecondStartUsesTheStoredState) {
     EXPECT_EQ(Statement(), firstWords);
 }
 
+// A returning player whose service holds a finished level starts the next
+// one with that level's guide.
+class LevelStartTest : public e2e::GameRunTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LevelStartTest, TheNextLevelsGuideGreetsAReturningPlayer) {
+    const int level = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartAtLevel(level));
+    EXPECT_EQ(Scene(), "L" + std::to_string(level) + "GuideScene1");
+    EXPECT_FALSE(Statement().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelStartTest, testing::Range(2, 8));
+
 }  // namespace
