@@ -8,6 +8,7 @@
 #include "content/ui/ConversationGui.h"
 #include "content/ui/PlayerScreens.h"
 #include "content/ui/StartupScreens.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/state/Global.h"
@@ -18,6 +19,11 @@ namespace {
 const bool s_registered = [] {
     engine::SceneRegistry::Register("GuideScene", [] {
         engine::GameObject::Create("Global")->AddComponent<Global>();
+        // The view the guide's 3D screens stand in front of: the shields are
+        // put up just ahead of it.
+        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<engine::Camera>();
         engine::GameObject* gui = MakeConversationGui();
         MakeStartupScreens(gui);
         MakePlayerScreens(gui);

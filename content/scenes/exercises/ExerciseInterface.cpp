@@ -34,7 +34,7 @@ const std::array<LevelMembers, 7> kMembers{{
      {"L3ShieldAgaDepression", "L3HowIFeelMiniGame", "L3StopIt", "L3StopItWithText", "L3TrashIt",
       "L3TurnItDown"}},
     {4, {"L4ShieldAgaDepression"}},
-    {5, {"L5ShieldAgaDepression", "L5DragDropWords", "L5DragDropWords2", "L5DragDropShield"}},
+    {5, {"L5ShieldAgaDepression", "L5DragDropWords", "L5DragDropWords2", "L5DragDropShield", "L5EnterTexts"}},
     {6,
      {"L6ShieldAgaDepression", "L6StopTrashTurnIt", "L6MatchingTextDragDrop", "L6SortItNegotiate",
       "KeyButtonScriptRAPA"}},
