@@ -39,7 +39,11 @@ public:
     // e.g. "Component.Update" of the callback being run.
     class ScopedContext {
     public:
-        explicit ScopedContext(std::string context);
+        // The text must outlive the scope.
+        explicit ScopedContext(std::string_view context) noexcept
+            : m_outer(t_innermost), m_text(context) {
+            t_innermost = this;
+        }
         // owner + "." + step, put together only when a line is written in
         // the scope: the engine opens one around every callback, and most
         // callbacks log nothing. Both must outlive the scope.
@@ -58,9 +62,11 @@ public:
         static inline thread_local const ScopedContext* t_innermost = nullptr;
 
         const ScopedContext* m_outer;
+        // Views only, so that opening and closing a scope writes a pointer
+        // and nothing is built or freed.
         const std::string* m_owner = nullptr;
         const char* m_step = nullptr;
-        std::string m_text;  // the whole trace, when given as one text
+        std::string_view m_text;  // the whole trace, when given as one text
     };
 };
 
