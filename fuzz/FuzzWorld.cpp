@@ -3,10 +3,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <system_error>
+#include <vector>
 
 #include "engine/clock/WallClock.h"
 #include "engine/core/Engine.h"
@@ -19,6 +20,7 @@
 #include "engine/net/ScriptedTransport.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/services/ServiceFakes.h"
+#include "engine/services/ServiceTask.h"
 #include "engine/services/Services.h"
 #include "fuzz/Harness.h"
 #include "game/online/CapturedDataInput.h"
@@ -29,42 +31,100 @@ namespace fuzz {
 
 namespace {
 
-engine::EngineConfig Config() {
-    engine::EngineConfig config;
-    config.dataFolder = FreshDataFolder();
-    return config;
-}
-
 std::filesystem::path DataFolderOfThisProcess() {
     return std::filesystem::temp_directory_path() / ("fuzz-data-" + std::to_string(::getpid()));
 }
 
-}  // namespace
-
-std::filesystem::path FreshDataFolder() {
-    const std::filesystem::path folder = DataFolderOfThisProcess();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-    std::filesystem::create_directories(folder, ec);
-    return folder;
+std::filesystem::path ScratchFolderOfThisProcess() {
+    return DataFolderOfThisProcess().concat("-scratch");
 }
+
+// The folders go with the process, so that runs leave nothing behind.
+void RemoveFoldersAtExit() {
+    static const bool registered = [] {
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(DataFolderOfThisProcess(), ec);
+            std::filesystem::remove_all(ScratchFolderOfThisProcess(), ec);
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+engine::EngineConfig Config() {
+    RemoveFoldersAtExit();
+    engine::EngineConfig config;
+    config.dataFolder = DataFolderOfThisProcess();
+    std::error_code ec;
+    std::filesystem::remove_all(config.dataFolder, ec);
+    return config;
+}
+
+// The one world of the process. Never destroyed: an engine torn down among
+// the other statics at exit could outlive what it reaches.
+OnlineWorld& TheWorld();
+
+}  // namespace
 
 EngineWorld::EngineWorld() {
     engine::Log::SetConsoleEnabled(false);
     m_engine = std::make_unique<engine::Engine>(Config());
+}
+
+void EngineWorld::Reset() {
+    engine::Engine& e = *m_engine;
+    // Destroying an object may make another (a teardown that leaves a
+    // message behind); a few rounds clear those too.
+    for (int round = 0; round < 4 && e.objectCount() > 0; ++round) {
+        std::vector<engine::GameObject*> roots;
+        for (engine::GameObject* object : e.AllObjects())
+            if (!object->transform()->parent()) roots.push_back(object);
+        for (engine::GameObject* root : roots) e.DestroyImmediate(root);
+    }
+    Require(e.objectCount() == 0 && e.RunningSequenceCount() == 0, "the world is emptied between inputs");
+
+    engine::ServiceTask::CancelAllQuietly();
+    auto& services = e.GetModule<engine::ServicesModule>();
+    services.SetAnalytics(nullptr);
+    services.SetRemoteConfig(nullptr);
+    services.SetDatabase(nullptr);
+    e.GetModule<engine::HttpModule>().SetTransport(std::make_shared<engine::ScriptedTransport>());
+    e.GetModule<engine::ReachabilityModule>().SetOverride(std::nullopt);
+
+    e.prefs().DeleteAll();
+    e.prefs().Save();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(e.config().dataFolder, ec))
+        std::filesystem::remove_all(entry.path(), ec);
+
+    engine::Engine::Clock clock;
+    clock.fixedDeltaTime = e.config().fixedDeltaTime;
+    e.clock() = clock;
+    e.random().seed(e.config().randomSeed);
+    e.scenes() = engine::SceneManagerState();
     engine::Statics::ResetAll();
 }
 
-EngineWorld::~EngineWorld() { m_engine.reset(); }
-
-void EngineWorld::Restart() {
-    engine::EngineConfig config = m_engine->config();
-    m_engine.reset();
-    m_engine = std::make_unique<engine::Engine>(config);
-    engine::Statics::ResetAll();
+engine::PrefsStore EngineWorld::StoreAfterRestart() const {
+    return engine::PrefsStore(m_engine->config().dataFolder / "settings.json");
 }
 
-OnlineWorld::OnlineWorld() {
+EngineWorld& EngineWorld::Fresh() {
+    OnlineWorld& world = TheWorld();
+    world.EngineWorld::Reset();
+    return world;
+}
+
+OnlineWorld& OnlineWorld::Fresh() {
+    OnlineWorld& world = TheWorld();
+    world.Reset();
+    return world;
+}
+
+void OnlineWorld::Reset() {
+    m_client = nullptr;
+    EngineWorld::Reset();
     CapturedDataInput::settings.productWebServiceBaseAddress = "https://product.test";
     CapturedDataInput::settings.testServerBaseAddress = "https://test.product.test";
     CapturedDataInput::settings.contentDeliveryBaseAddress = "https://cdn.product.test";
@@ -94,20 +154,50 @@ bool OnlineWorld::RunToEnd(engine::StepSequence sequence, int maxFrames) {
     return engine().RunUntil([&] { return !engine().IsSequenceRunning(handle); }, maxFrames);
 }
 
+bool OnlineWorld::RunUntilIdle(int maxFrames) {
+    engine::Engine& e = engine();
+    auto& http = e.GetModule<engine::HttpModule>();
+    return e.RunUntil([&] { return e.RunningSequenceCount() == 0 && http.runningCount() == 0; }, maxFrames);
+}
+
 std::string OnlineWorld::Address(std::string_view path) {
     return std::string(kService) + std::string(path) + kToken;
+}
+
+namespace {
+
+OnlineWorld& TheWorld() {
+    struct Maker : OnlineWorld {};
+    static OnlineWorld* world = new Maker;
+    return *world;
+}
+
+}  // namespace
+
+std::filesystem::path ScratchFile(std::string_view name) {
+    static const std::filesystem::path folder = [] {
+        RemoveFoldersAtExit();
+        const std::filesystem::path f = ScratchFolderOfThisProcess();
+        std::error_code ec;
+        std::filesystem::create_directories(f, ec);
+        return f;
+    }();
+    const std::filesystem::path file = folder / name;
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    return file;
 }
 
 void RequireSettingsFileIsSound(EngineWorld& world) {
     world.engine().Step();
     const std::filesystem::path file = world.engine().config().dataFolder / "settings.json";
     if (!std::filesystem::exists(file)) return;
-    std::optional<std::string> text;
+    std::string text;
     {
         std::ifstream in(file, std::ios::binary);
-        text = std::string(std::istreambuf_iterator<char>(in), {});
+        text.assign(std::istreambuf_iterator<char>(in), {});
     }
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     Require(!doc.is_discarded() && doc.is_object(), "the settings file is one JSON object");
     if (doc.is_discarded() || !doc.is_object()) return;
     for (const auto& [key, entry] : doc.items()) {
@@ -122,15 +212,19 @@ void RequireSettingsFileIsSound(EngineWorld& world) {
                     (tag == "s" && v.is_string()),
                 "a setting's value is of its type");
     }
-    // What was written reads back after a restart.
-    const nlohmann::json before = doc;
-    world.Restart();
-    for (const auto& [key, entry] : before.items()) {
+    // What was written reads back at the next start.
+    const engine::PrefsStore prefs = world.StoreAfterRestart();
+    for (const auto& [key, entry] : doc.items()) {
+        if (!entry.is_object() || !entry.contains("t") || !entry["t"].is_string()) continue;
         const std::string tag = entry["t"].get<std::string>();
-        engine::PrefsStore& prefs = world.engine().prefs();
         Require(prefs.HasKey(key), "a stored setting is there after a restart");
-        if (tag == "s") Require(prefs.GetString(key) == entry["v"].get<std::string>(), "a text setting reads back");
-        if (tag == "i") Require(prefs.GetInt(key, -7) == entry["v"].get<int>(), "a whole-number setting reads back");
+        if (tag == "s" && entry["v"].is_string())
+            Require(prefs.GetString(key) == entry["v"].get<std::string>(), "a text setting reads back");
+        if (tag == "i" && entry["v"].is_number_integer())
+            Require(prefs.GetInt(key, -7) == entry["v"].get<int>(), "a whole-number setting reads back");
+        if (tag == "f" && entry["v"].is_number())
+            Require(prefs.GetFloat(key, -7.f) == world.engine().prefs().GetFloat(key, -8.f),
+                    "a float setting reads back");
     }
 }
 

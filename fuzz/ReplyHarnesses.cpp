@@ -45,7 +45,7 @@ constexpr const char* kConfigUrl = "https://cdn.product.test/config/u1";
 }  // namespace
 
 void LoginReply(std::string_view input) {
-    OnlineWorld world;
+    OnlineWorld& world = OnlineWorld::Fresh();
     world.script().Reply("POST", kLoginUrl, Body(input));
     const bool ended =
         world.RunToEnd(world.client().LoginProcess_NewJsonSchema("ann", "pw", [](bool, const std::string&) {}));
@@ -55,7 +55,7 @@ void LoginReply(std::string_view input) {
 }
 
 void ConfigReply(std::string_view input) {
-    OnlineWorld world;
+    OnlineWorld& world = OnlineWorld::Fresh();
     world.script().Reply("GET", kConfigUrl, Body(input));
     const bool ended = world.RunToEnd(world.client().SendOffGameConfigURL_NewJsonSchema(kConfigUrl));
     RequireUtf8(world.client().m_sDynamicURL, "a service address taken from a reply is UTF-8");
@@ -65,7 +65,7 @@ void ConfigReply(std::string_view input) {
 }
 
 void RegistrationReply(std::string_view input) {
-    OnlineWorld world;
+    OnlineWorld& world = OnlineWorld::Fresh();
     world.script().Reply("POST", kRegisterUrl, Body(input));
     const bool ended = world.RunToEnd(world.client().RegisterProcess_NewJsonSchema("{}"));
     RequireUtf8(world.client().m_sGameLoginToken, "a token taken from a reply is UTF-8");
@@ -73,7 +73,7 @@ void RegistrationReply(std::string_view input) {
 }
 
 void AvatarReply(std::string_view input) {
-    OnlineWorld world;
+    OnlineWorld& world = OnlineWorld::Fresh();
     world.script().Reply("GET", OnlineWorld::Address("Character?sid="), Body(input));
     const bool ended = world.RunToEnd(world.client().ReadUserLevelDataFromServer_NewJsonSchema(1, false));
     RequireUtf8(Global::CurrentPlayerName, "the body name taken from a reply is UTF-8");
@@ -81,7 +81,7 @@ void AvatarReply(std::string_view input) {
 }
 
 void ProgressReply(std::string_view input) {
-    OnlineWorld world;
+    OnlineWorld& world = OnlineWorld::Fresh();
     world.script().Reply("GET", OnlineWorld::Address("UserResponse?sid="), Body(input));
     const bool ended = world.RunToEnd(world.client().ReadUserProgressDataFromServer_NewJsonSchema(false));
     const int level = Global::CurrentLevelNumber();
@@ -90,7 +90,7 @@ void ProgressReply(std::string_view input) {
 }
 
 void SavePointReply(std::string_view input) {
-    OnlineWorld world;
+    OnlineWorld& world = OnlineWorld::Fresh();
     world.script().Reply("GET", OnlineWorld::Address("UserResponse?sid="), Body(input));
     const bool ended = world.RunToEnd(world.client().loadSavePointFromServer_NewJsonSchema(false));
     RequireUtf8(Global::loadedSavePoint, "a save point taken from a reply is UTF-8");
@@ -98,7 +98,7 @@ void SavePointReply(std::string_view input) {
 }
 
 void NotebookReply(std::string_view input) {
-    OnlineWorld world;
+    OnlineWorld& world = OnlineWorld::Fresh();
     world.script().Reply("GET", OnlineWorld::Address("UserResponse?sid="), Body(input));
     const bool ended =
         world.RunToEnd(world.client().ReadUserProgressNoteBookDataFromServer_NewJsonSchema(4, false));
@@ -109,7 +109,7 @@ void NotebookReply(std::string_view input) {
 // login and its level-end record.
 void ResearchReplies(std::string_view input) {
     const std::vector<std::string> parts = Parts(input, 3);
-    OnlineWorld world;
+    OnlineWorld& world = OnlineWorld::Fresh();
     MainThreadDispatcher::Init();
     CapturedDataInput& client = world.client();
     client.isVidiveUser = true;
@@ -122,14 +122,14 @@ void ResearchReplies(std::string_view input) {
     const bool ended = world.RunToEnd(client.GetVidiveCustomToken());
     RequireUtf8(client.vidiveCustomToken, "a research token taken from a reply is UTF-8");
     client.SaveLevelEndEventsToVidive(3);
-    world.engine().Run(120);
+    Require(world.RunUntilIdle(), "the level-end record's requests end");
     RequireUtf8(client.vidiveAccessToken, "a research token taken from a reply is UTF-8");
     RequireEndedAndStored(world, ended);
 }
 
 // The remote configuration's values, as a fetch brings them.
 void RemoteConfigReply(std::string_view input) {
-    EngineWorld world;
+    EngineWorld& world = EngineWorld::Fresh();
     const auto values = engine::ReadConfigValues(input);
     if (!values) return;
     auto remote = std::make_shared<engine::FakeRemoteConfig>();
@@ -157,7 +157,7 @@ void RemoteConfigReply(std::string_view input) {
 // knows leaves once, as it stood (blanks outside strings dropped), and
 // nothing of the file is kept.
 void FailedRequests(std::string_view input) {
-    OnlineWorld world;
+    OnlineWorld& world = OnlineWorld::Fresh();
     engine::DataFolder::WriteAll("/failedRequests.txt", input);
     world.script().Reply("POST", "*", {.body = "ok"});
     const bool ended = world.RunToEnd(world.client().startFileUpload(), 100000);

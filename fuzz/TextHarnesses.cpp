@@ -106,7 +106,7 @@ bool SameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std
 }  // namespace
 
 void TalkScenes(std::string_view input) {
-    EngineWorld world;
+    EngineWorld::Fresh();
     engine::GameObject* gui = engine::GameObject::Create("GUI");
     auto* first = gui->AddComponent<LoadTalkSceneXMLData>();
     auto* second = engine::GameObject::Create("GUI2")->AddComponent<LoadTalkSceneXMLData>();
@@ -152,7 +152,7 @@ void Json(std::string_view input) {
 }
 
 void SettingsFile(std::string_view input) {
-    const std::filesystem::path file = FreshDataFolder() / "settings.json";
+    const std::filesystem::path file = ScratchFile("settings.json");
     {
         std::ofstream out(file, std::ios::binary);
         out.write(input.data(), static_cast<std::streamsize>(input.size()));

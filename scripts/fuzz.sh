@@ -22,6 +22,10 @@ command -v clang++ >/dev/null || { echo "clang++ is needed (apt-get install clan
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}"
 
+# The readers keep their data folder under the temporary folder; in memory,
+# each input's files cost no disk writes, which would otherwise bound the pace.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+
 logs=build/fuzz/logs
 mkdir -p "$logs"
 run_one() {

@@ -5,6 +5,7 @@
 
 #include "content/scenes/LevelBasics.h"
 #include "content/scenes/LevelPoints.h"
+#include "content/scenes/level3/LavaPath.h"
 #include "content/scenes/level3/PuzzleStations.h"
 #include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
@@ -24,6 +25,7 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 3);
+    level3::MakeLavaPath(*root);
     level3::MakePuzzleStations(*root);
     MakeGuideFollowUps(*root, 3);
     MakeLevelPoints(*root, 3);

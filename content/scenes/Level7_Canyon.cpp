@@ -1,10 +1,15 @@
 // The level 7 canyon.
 // It holds the level root "Level7", the level-start save, the saving icon and the
 // player's bodies; the level's places, characters and scripts are built onto
-// the root below.
+// the root below. The way runs along +z: from the arrival over the bridge,
+// through the first door to the traveller and the fire where help comes,
+// down the cliff's ladder to the canyon floor, past the guard and the second
+// door, the canyon dweller's fire, the barrels, and on to the King of Gnats.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/LevelCharacters.h"
 #include "content/scenes/LevelPoints.h"
+#include "content/scenes/ScenePieces.h"
 #include "content/scenes/level7/CanyonDoors.h"
 #include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/level7/Level7Events.h"
@@ -12,10 +17,23 @@
 #include "content/scenes/level7/CanyonBarrels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "game/state/levelSaveTrigger.h"
 
 namespace {
 
 using engine::GameObject;
+
+// The mid-level saves across the canyon floor: past the second door, past the
+// dweller's fire and past the barrels.
+void MakeSaveTriggers(GameObject& root) {
+    const float along[] = {88, 106, 134};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* trigger = scene_pieces::Zone("saveTrigger" + std::to_string(i + 1), {0, -11, along[i]}, {30, 3, 2});
+        trigger->transform()->SetParent(root.transform());
+        trigger->AddComponent<levelSaveTrigger>();
+    }
+}
 
 void Build() {
     GameObject* root = GameObject::Create("Level7");
@@ -26,6 +44,8 @@ void Build() {
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 7);
     level7::MakeCanyonDoors(*root);
+    level_characters::MakeLevelSevenCharacters(*root);
+    MakeSaveTriggers(*root);
     MakeGuideFollowUps(*root, 7);
     MakeLevel7Events(*root);
     MakeLevelPoints(*root, 7);

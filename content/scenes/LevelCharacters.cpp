@@ -1,5 +1,7 @@
 #include "content/scenes/LevelCharacters.h"
 
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/anim/Animation.h"
@@ -8,7 +10,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "game/world/CharacterInteraction.h"
+#include "game/levels/levelscript/LevelSevenScript.h"
 #include "game/world/CharacterWalkAway.h"
+#include "game/world/NPCMoveTo.h"
 
 namespace level_characters {
 
@@ -59,13 +63,13 @@ void MakeLevelOneCharacters(GameObject&) {
     Character("Traveller", {-6, 0, 20});
 }
 
-// The lava fields: the keeper by the path, the rock giver and Cass, who goes
-// on ahead after her talk.
+// The lava fields: the keeper by the arrival, the keeper of the rock slide
+// and Cass, who goes on ahead after her talk.
 void MakeLevelThreeCharacters(GameObject& root) {
     Character("npclava", {5, 0, 6});
-    Character("npclava2", {-8, 0, 18});
-    Walker("Cass", {2, 0, 26});
-    Marker(root, "24334", "cassahead", {2, 0, 40});
+    Character("npclava2", {-4, 0, 40});
+    Walker("Cass", {4, 0, 34});
+    Marker(root, "24334", "cassahead", {4, 0, 120});
 }
 
 // The cliff: Darro at the foot, Cass at the foot and again at the top.
@@ -89,6 +93,27 @@ void MakeLevelSixCharacters(GameObject& root) {
     for (const auto& [name, at] : {std::pair{"Gatekeeper_female", Vector3(0, 0, 17.5f)},
                                    std::pair{"6_npc2", Vector3(0, 0, 74)}})
         Character(name, at)->transform()->SetRotation(engine::math::Euler({0, 180, 0}));
+}
+
+// The canyon: the traveller past the first door, Cass and Darro, who wait
+// out of sight by the fire until the player asks for help, the guard on the
+// canyon floor and the canyon dweller by their own fire.
+void MakeLevelSevenCharacters(GameObject& root) {
+    Character("Traveller", {3, 0, 38});
+    auto* script = root.GetComponent<LevelSevenScript>();
+    for (auto [name, from, to] : {std::tuple{"Cass", Vector3(-8, 0, 62), Vector3(-2, 0, 54)},
+                                  std::tuple{"Darro", Vector3(8, 0, 62), Vector3(2, 0, 54)}}) {
+        GameObject* helper = GameObject::Create(name);
+        helper->transform()->SetPosition(from);
+        helper->AddComponent<engine::Animation>()->SetModel("Character");
+        GameObject* spot = GameObject::Create(std::string(name) + "ByThePlayer", root.transform());
+        spot->transform()->SetPosition(to);
+        helper->AddComponent<NPCMoveTo>()->TargetPosition = spot;
+        if (script) script->NPCs.emplace_back(helper);
+    }
+    Walker("Swampguy", {3, -12, 78});
+    Character("Fireperson", {-4, -12, 96});
+    GameObject::Create("Fireperson_seated0")->transform()->SetPosition({-6, -12, 99});
 }
 
 }  // namespace level_characters

@@ -26,5 +26,7 @@ void MakeLevelThreeCharacters(engine::GameObject& root);
 void MakeLevelFourCharacters(engine::GameObject& root);
 void MakeLevelFiveCharacters(engine::GameObject& root);
 void MakeLevelSixCharacters(engine::GameObject& root);
+// Level 7 also hands the helpers who come to the player to the root script.
+void MakeLevelSevenCharacters(engine::GameObject& root);
 
 }  // namespace level_characters

@@ -46,17 +46,18 @@ void MakeLevelPoints(GameObject& root, int level) {
             break;
         case 7:
             // The King's gem view, the people by the fire, the guard's way
-            // off, and Hope's perches for a resumed level.
-            Make(root, {{"_[id]27011_kinggemview", {0, 4, -6}},
-                        {"_[id]27011_kinggemview.Target", {0, 1, 0}},
-                        {"_[id]37001_fireplace", {-20, 0, 30}},
-                        {"_[id]37004_firepeople", {-18, 1, 26}},
-                        {"_[id]37038_guardaway", {12, 0, 44}},
-                        {"_[id]37039_dwellerseat", {-22, 1, 32}},
-                        {"_[id]37011_hoperesume1", {-132, -5, -16}},
-                        {"_[id]37048_hoperesume2", {-70, 20, -5}},
-                        {"TalkToPeople", {-17, 1, 24}},
-                        {"LookAtMiniGameOne", {-20, 1, 30}}});
+            // off, the canyon dweller's seat, Hope's perches for a resumed
+            // level, and where the player waits for help and faces the catch game.
+            Make(root, {{"_[id]27011_kinggemview", {0, -8, 141}},
+                        {"_[id]27011_kinggemview.Target", {0, -11, 150}},
+                        {"_[id]37001_fireplace", {-4, 0, 56}},
+                        {"_[id]37004_firepeople", {0, 1, 50}},
+                        {"_[id]37038_guardaway", {12, -12, 86}},
+                        {"_[id]37039_dwellerseat", {-3, -11, 98}},
+                        {"_[id]37011_hoperesume1", {2, -9, 88}},
+                        {"_[id]37048_hoperesume2", {2, -9, 106}},
+                        {"TalkToPeople", {0, 1, 52}},
+                        {"LookAtMiniGameOne", {0, 1, 58}}});
             break;
         default:
             break;

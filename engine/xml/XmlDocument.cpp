@@ -51,6 +51,14 @@ std::string Where(std::string_view text, std::ptrdiff_t offset) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// What is wrong with a parse of the text, "" when nothing is.
+std::string Fault(const pugi::xml_parse_result& parsed, const pugi::xml_document& document,
+                  std::string_view text) {
+    if (!parsed) return std::string(parsed.description()) + " at " + Where(text, parsed.offset);
+    if (!document.document_element()) return "no root element";
+    return {};
+}
+
 }  // namespace
 
 XmlNode::Kind XmlNode::kind() const {
@@ -115,11 +123,18 @@ XmlDocument XmlDocument::Parse(std::string_view text) {
     result.m_document = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result parsed = result.m_document->load_buffer(
         text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
-    if (!parsed) {
-        result.m_error = std::string(parsed.description()) + " at " + Where(text, parsed.offset);
-    } else if (!result.m_document->document_element()) {
-        result.m_error = "no root element";
-    }
+    result.m_error = Fault(parsed, *result.m_document, text);
+    return result;
+}
+
+XmlDocument XmlDocument::ParseInto(std::string_view text, char* buffer) {
+    XmlDocument result;
+    result.m_document = std::make_shared<pugi::xml_document>();
+    std::copy(text.begin(), text.end(), buffer);
+    buffer[text.size()] = '\0';
+    const pugi::xml_parse_result parsed = result.m_document->load_buffer_inplace(
+        buffer, text.size(), kParseOptions, pugi::encoding_utf8);
+    result.m_error = Fault(parsed, *result.m_document, text);
     return result;
 }
 

@@ -49,6 +49,11 @@ class XmlDocument {
 public:
     // Parses the text; on failure ok() is false and error() says where and why.
     static XmlDocument Parse(std::string_view text);
+    // Copies the text into `buffer` (text.size() bytes and one more for a
+    // terminating zero) and parses it there: the document's names and
+    // values point into the buffer, which must outlive what reads them.
+    // A fault is located in `text`.
+    static XmlDocument ParseInto(std::string_view text, char* buffer);
 
     bool ok() const { return m_error.empty(); }
     const std::string& error() const { return m_error; }

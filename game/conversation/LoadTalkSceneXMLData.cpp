@@ -19,27 +19,71 @@ ENGINE_REGISTER_COMPONENT(LoadTalkSceneXMLData);
 
 namespace {
 
-constexpr std::string_view kStatement = "Statement";
-constexpr std::string_view kNonVoiceStatement = "NonVoiceStatement";
-constexpr std::string_view kMultiChoice = "MultiChoice";
-constexpr std::string_view kSubMultiChoice = "SubMultiChoiceQuestion";
-
-// Keys that every question type takes.
-constexpr std::string_view kCommonKeys[] = {
-    "VoiceText",       "NonVoiceText",        "VoiceStartTime",
-    "VoiceEndTime",    "NextSceneName",       "PreviousSceneName",
-    "NextbuttonExist", "PreviousbuttonExist", "ObjectAnimation",
-};
-// Keys of spoken scenes with a speaker in the world.
-constexpr std::string_view kSpokenKeys[] = {"AudioName", "CameraID", "InteractObjectsHeadTo"};
-constexpr std::string_view kChoiceKeys[] = {
-    "OptionA",     "OptionB",     "OptionC",     "OptionD",
-    "OptionGotoA", "OptionGotoB", "OptionGotoC", "OptionGotoD",
+// The question types a key is taken for: a bit each.
+enum : std::uint8_t {
+    kStatementBit = 1,
+    kNonVoiceBit = 2,
+    kMultiChoiceBit = 4,
+    kSubMultiChoiceBit = 8,
+    kEveryType = 15,
+    kSpokenTypes = kStatementBit | kSubMultiChoiceBit,  // a speaker in the world
 };
 
-template <std::size_t N>
-bool OneOf(std::string_view key, const std::string_view (&keys)[N]) {
-    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+struct KeyRule {
+    std::string_view key;
+    std::uint8_t types;
+};
+// The keys with a fixed name; a record's numbered question keys are ruled
+// on apart. A rule's place is also the key's bit in Reading::held.
+constexpr KeyRule kKeyRules[] = {
+    {"VoiceText", kEveryType},
+    {"NonVoiceText", kEveryType},
+    {"VoiceStartTime", kEveryType},
+    {"VoiceEndTime", kEveryType},
+    {"NextSceneName", kEveryType},
+    {"PreviousSceneName", kEveryType},
+    {"NextbuttonExist", kEveryType},
+    {"PreviousbuttonExist", kEveryType},
+    {"ObjectAnimation", kEveryType},
+    {"AudioName", kSpokenTypes},
+    {"CameraID", kSpokenTypes},
+    {"InteractObjectsHeadTo", kSpokenTypes},
+    {"OtherObjAnimation", kStatementBit},
+    {"OptionA", kSubMultiChoiceBit},
+    {"OptionB", kSubMultiChoiceBit},
+    {"OptionC", kSubMultiChoiceBit},
+    {"OptionD", kSubMultiChoiceBit},
+    {"OptionGotoA", kSubMultiChoiceBit},
+    {"OptionGotoB", kSubMultiChoiceBit},
+    {"OptionGotoC", kSubMultiChoiceBit},
+    {"OptionGotoD", kSubMultiChoiceBit},
+    {"QuestionNumber", kMultiChoiceBit},
+    // The scene's own elements rather than objects.
+    {"sceneName", 0},
+    {"PersonName", 0},
+    {"QuestionType", 0},
+};
+static_assert(std::size(kKeyRules) <= 32);
+constexpr int kQuestionNumberRule = 21;
+constexpr int kFirstSceneElementRule = 22;
+constexpr int kQuestionTypeRule = 24;
+
+// The rule of a key with a fixed name, or -1. Most keys differ in length or
+// first letter, which is looked at before any comparison of the whole.
+int RuleOf(std::string_view key) {
+    for (int i = 0; i < static_cast<int>(std::size(kKeyRules)); ++i) {
+        const std::string_view k = kKeyRules[i].key;
+        if (k.size() == key.size() && k.front() == key.front() && k == key) return i;
+    }
+    return -1;
+}
+
+std::uint8_t TypesOf(std::string_view questionType) {
+    if (questionType == "Statement") return kStatementBit;
+    if (questionType == "NonVoiceStatement") return kNonVoiceBit;
+    if (questionType == "MultiChoice") return kMultiChoiceBit;
+    if (questionType == "SubMultiChoiceQuestion") return kSubMultiChoiceBit;
+    return 0;
 }
 
 // A question number as the files write it: plain decimal, no leading zero.
@@ -95,7 +139,7 @@ bool Matches(const SceneRecord& record, std::string_view scene) {
 
 std::string ValueOf(const SceneRecord& record, std::string_view key) {
     auto it = record.find(key);
-    return it == record.end() ? std::string() : it->second;
+    return it == record.end() ? std::string() : std::string(it->second);
 }
 
 }  // namespace
@@ -125,32 +169,46 @@ bool LoadTalkSceneXMLData::GeneralReadFromXML(const std::optional<std::string>& 
 
     // The list may have been changed from outside since the last read.
     Indexed();
+    // The file's records keep their texts where the parse leaves them.
+    m_store = std::make_shared<SceneRecordStore>();
+    Reading reading;
+    if (!m_xmlElement.empty()) {
+        // Begun outside a read: what it holds is not known bit by bit.
+        reading.held = ~0u;
+        if (auto type = m_xmlElement.find("QuestionType"); type != m_xmlElement.end()) {
+            reading.types = TypesOf(type->second);
+        }
+    }
     std::string fault;
-    const bool parsed = ForEachTalkSceneChildView(
-        *file,
+    const bool parsed = ForEachTalkSceneChildIn(
+        *file, m_store->TextBuffer(file->size()),
         [&](const TalkSceneChildView& child) {
-            if (child.name == "sceneName" || child.name == "PersonName" ||
-                child.name == "QuestionType") {
-                SetField(child.name, child.text);
-                return true;
+            const std::string_view text = child.textJoined ? m_store->Keep(child.text) : child.text;
+            if (child.name == "object") {
+                if (!child.hasNameAttribute) {
+                    fault = "an object without a name in scene '" +
+                            ValueOf(m_xmlElement, "sceneName") + "'";
+                    return false;
+                }
+                return ReadObject(reading, child.nameAttribute, text, fault) != ChildResult::Fault;
             }
-            if (child.name != "object") return true;
-            if (!child.hasNameAttribute) {
-                fault = "an object without a name in scene '" + ValueOf(m_xmlElement, "sceneName") +
-                        "'";
-                return false;
-            }
-            return ReadObject(child.nameAttribute, child.text, fault) != ChildResult::Fault;
+            const int rule = RuleOf(child.name);
+            if (rule < kFirstSceneElementRule) return true;  // not a field of the scene
+            if (rule == kQuestionTypeRule) reading.types = TypesOf(text);
+            SetField(reading, rule, kKeyRules[rule].key, text);
+            return true;
         },
         [&] {
             m_xmlScenes.push_back(std::move(m_xmlElement));
             m_xmlElement = SceneRecord{};
+            reading = Reading{};
             const std::size_t position = m_xmlScenes.size() - 1;
             if (m_index.size() == position) {
                 m_index.Add(m_xmlScenes.back(), static_cast<std::uint32_t>(position));
             }
         },
         fault);
+    m_store.reset();
 
     if (!parsed) {
         // The scene being read when the fault came is dropped; the scenes
@@ -162,38 +220,35 @@ bool LoadTalkSceneXMLData::GeneralReadFromXML(const std::optional<std::string>& 
     return true;
 }
 
-void LoadTalkSceneXMLData::SetField(std::string_view key, std::string_view value) {
-    // A key given twice keeps its last value.
-    auto at = m_xmlElement.lower_bound(key);
-    if (at != m_xmlElement.end() && at->first == key) {
-        at->second.assign(value);
+void LoadTalkSceneXMLData::SetField(Reading& reading, int rule, std::string_view key,
+                                    std::string_view value) {
+    // A key given twice keeps its last value; a key with a fixed name is
+    // looked for only when it was given before.
+    const std::uint32_t bit = rule < 0 ? 0 : 1u << rule;
+    if (rule >= 0 && !(reading.held & bit)) {
+        m_store->Append(m_xmlElement, key, value);
     } else {
-        m_xmlElement.emplace_hint(at, key, value);
+        m_store->Set(m_xmlElement, key, value);
     }
+    reading.held |= bit;
 }
 
-LoadTalkSceneXMLData::ChildResult LoadTalkSceneXMLData::ReadObject(std::string_view key,
+LoadTalkSceneXMLData::ChildResult LoadTalkSceneXMLData::ReadObject(Reading& reading,
+                                                                   std::string_view key,
                                                                    std::string_view value,
                                                                    std::string& fault) {
-    auto type = m_xmlElement.find("QuestionType");
-    if (type == m_xmlElement.end()) {
+    if (!reading.types) {
         fault = "object '" + std::string(key) + "' before the question type in scene '" +
                 ValueOf(m_xmlElement, "sceneName") + "'";
         return ChildResult::Fault;
     }
-    const std::string_view kind = type->second;
-    const bool statement = kind == kStatement;
-    const bool nonVoice = kind == kNonVoiceStatement;
-    const bool multi = kind == kMultiChoice;
-    const bool subMulti = kind == kSubMultiChoice;
-    if (!statement && !nonVoice && !multi && !subMulti) return ChildResult::Skipped;
+    const std::uint8_t types = *reading.types;
+    if (!types) return ChildResult::Skipped;
 
-    bool take = OneOf(key, kCommonKeys);
-    if (!take && (statement || subMulti)) take = OneOf(key, kSpokenKeys);
-    if (!take && statement) take = key == "OtherObjAnimation";
-    if (!take && subMulti) take = OneOf(key, kChoiceKeys);
-    if (!take && multi) {
-        if (key == "QuestionNumber") {
+    const int rule = key.empty() ? -1 : RuleOf(key);
+    bool take = rule >= 0 && rule < kQuestionNumberRule && (kKeyRules[rule].types & types);
+    if (!take && types == kMultiChoiceBit) {
+        if (rule == kQuestionNumberRule) {
             auto count = ParseInt(value);
             if (!count) {
                 fault = "question number '" + std::string(value) + "' is not a whole number";
@@ -213,7 +268,7 @@ LoadTalkSceneXMLData::ChildResult LoadTalkSceneXMLData::ReadObject(std::string_v
         }
     }
     if (!take) return ChildResult::Skipped;
-    SetField(key, value);
+    SetField(reading, rule, key, value);
     return ChildResult::Taken;
 }
 
@@ -230,8 +285,8 @@ const TalkSceneIndex& LoadTalkSceneXMLData::Indexed() const {
 }
 
 template <class Visit>
-void LoadTalkSceneXMLData::ForEachMatch(std::string_view scene, Visit visit) const {
-    Indexed().ForEachCandidate(scene, [&](std::uint32_t position) {
+void LoadTalkSceneXMLData::ForEachMatchNewestFirst(std::string_view scene, Visit visit) const {
+    Indexed().ForEachCandidateNewestFirst(scene, [&](std::uint32_t position) {
         const SceneRecord& record = m_xmlScenes[position];
         return !Matches(record, scene) || visit(record);
     });
@@ -239,29 +294,29 @@ void LoadTalkSceneXMLData::ForEachMatch(std::string_view scene, Visit visit) con
 
 std::optional<std::string> LoadTalkSceneXMLData::LastValue(std::string_view scene,
                                                            std::string_view key) const {
-    const SceneRecord* last = nullptr;
-    ForEachMatch(scene, [&](const SceneRecord& record) {
-        last = &record;
-        return true;
+    std::optional<std::string> value;
+    ForEachMatchNewestFirst(scene, [&](const SceneRecord& record) {
+        value = ValueOf(record, key);
+        return false;
     });
-    if (!last) return std::nullopt;
-    return ValueOf(*last, key);
+    return value;
 }
 
 std::optional<std::string> LoadTalkSceneXMLData::LastHeldValue(std::string_view scene,
                                                                std::string_view key) const {
-    const std::string* held = nullptr;
-    ForEachMatch(scene, [&](const SceneRecord& record) {
-        if (auto it = record.find(key); it != record.end()) held = &it->second;
-        return true;
+    std::optional<std::string> value;
+    ForEachMatchNewestFirst(scene, [&](const SceneRecord& record) {
+        auto it = record.find(key);
+        if (it == record.end()) return true;
+        value = std::string(it->second);
+        return false;
     });
-    if (!held) return std::nullopt;
-    return *held;
+    return value;
 }
 
 bool LoadTalkSceneXMLData::AnySaysYes(std::string_view scene, std::string_view key) const {
     bool yes = false;
-    ForEachMatch(scene, [&](const SceneRecord& record) {
+    ForEachMatchNewestFirst(scene, [&](const SceneRecord& record) {
         auto it = record.find(key);
         yes = it != record.end() && it->second == "yes";
         return !yes;
@@ -354,12 +409,12 @@ float LoadTalkSceneXMLData::GetVoiceStartTime(std::string_view scene) const {
 
 float LoadTalkSceneXMLData::GetVoiceEndTime(std::string_view scene) const {
     // The first matching record answers, unlike the other single values.
-    float seconds = 0.f;
-    ForEachMatch(scene, [&](const SceneRecord& record) {
-        seconds = ParseFloat(ValueOf(record, "VoiceEndTime"));
-        return false;
+    const SceneRecord* first = nullptr;
+    ForEachMatchNewestFirst(scene, [&](const SceneRecord& record) {
+        first = &record;
+        return true;
     });
-    return seconds;
+    return first ? ParseFloat(ValueOf(*first, "VoiceEndTime")) : 0.f;
 }
 
 int LoadTalkSceneXMLData::GetQuestionNum(std::string_view scene) const {

@@ -9,6 +9,8 @@
 // queries answer from the last matching record. Records are indexed by value
 // as they are read, so a query costs the same however many were read.
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,10 +79,10 @@ public:
 private:
     // The index, level with m_xmlScenes.
     const TalkSceneIndex& Indexed() const;
-    // Calls visit(record) for each record matching `scene`, in reading order,
-    // until it returns false.
+    // Calls visit(record) for each record matching `scene`, the last read
+    // first, until it returns false.
     template <class Visit>
-    void ForEachMatch(std::string_view scene, Visit visit) const;
+    void ForEachMatchNewestFirst(std::string_view scene, Visit visit) const;
 
     // The value of `key` in the last record matching `scene` ("" when that
     // record lacks it), or none when no record matches.
@@ -89,9 +91,17 @@ private:
     std::optional<std::string> LastHeldValue(std::string_view scene, std::string_view key) const;
     bool AnySaysYes(std::string_view scene, std::string_view key) const;
 
+    // What the read knows of the record under construction.
+    struct Reading {
+        std::uint32_t held = 0;  // the fixed-name keys it holds, a bit each
+        // The question types its question type stands for; none before it has one.
+        std::optional<std::uint8_t> types;
+    };
     enum class ChildResult { Taken, Skipped, Fault };
-    ChildResult ReadObject(std::string_view key, std::string_view value, std::string& fault);
-    void SetField(std::string_view key, std::string_view value);
+    ChildResult ReadObject(Reading& reading, std::string_view key, std::string_view value,
+                           std::string& fault);
+    // `rule` is the key's place among the fixed-name keys, -1 for another.
+    void SetField(Reading& reading, int rule, std::string_view key, std::string_view value);
 
     enum class LinkSide { Next, Previous };
     std::string ResolveLink(std::string_view scene, LinkSide side);
@@ -99,4 +109,6 @@ private:
     void DisableRunner() const;
 
     mutable TalkSceneIndex m_index;
+    // The store of the file being read.
+    std::shared_ptr<SceneRecordStore> m_store;
 };

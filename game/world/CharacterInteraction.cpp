@@ -88,7 +88,7 @@ void CharacterInteraction::Update() {
         } else if (engine::Input::GetKey(engine::KeyCode::Space)) {
             Global::CurrentInteractNPC() = name;
             Interacting = true;
-            if (name != "Hope" && name != "FirepspiritA" && name != "Yeti") WalkUp(0.f);
+            if (name != "Hope" && name != "FirespiritA" && name != "Yeti") WalkUp(0.f);
             talk = true;
         }
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "fuzz/Harness.h"
 
 namespace fuzz {
@@ -51,6 +52,32 @@ TEST_P(CorpusReplayTest, EveryKeptInputKeepsItsReadersPromises) {
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
         harness.run(Contents(file));
+    }
+}
+
+std::vector<std::string> Lines(const engine::CapturedLog& log) {
+    std::vector<std::string> lines;
+    for (const auto& entry : log.Entries())
+        lines.push_back(std::string(engine::ToString(entry.type)) + " " + entry.message);
+    return lines;
+}
+
+// The fuzzers reuse one world for every input, put back between inputs: an
+// input logs the same lines whatever ran before it.
+TEST_P(CorpusReplayTest, EveryKeptInputRunsTheSameWhateverRanBefore) {
+    const fuzz::Harness& harness = GetParam();
+    const auto files = KeptInputs(harness.name);
+    std::vector<std::vector<std::string>> first;
+    for (const auto& file : files) {
+        engine::CapturedLog log;
+        harness.run(Contents(file));
+        first.push_back(Lines(log));
+    }
+    for (std::size_t i = files.size(); i-- > 0;) {
+        SCOPED_TRACE(files[i].filename().string());
+        engine::CapturedLog log;
+        harness.run(Contents(files[i]));
+        EXPECT_EQ(Lines(log), first[i]);
     }
 }
 

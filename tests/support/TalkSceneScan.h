@@ -26,7 +26,7 @@ inline std::optional<std::string> ScanFirst(const std::vector<SceneRecord>& reco
     for (const SceneRecord& record : records) {
         if (!ScanMatches(record, scene)) continue;
         auto it = record.find(key);
-        return it == record.end() ? std::string() : it->second;
+        return it == record.end() ? std::string() : std::string(it->second);
     }
     return std::nullopt;
 }
@@ -49,7 +49,7 @@ inline std::optional<std::string> ScanLastHeld(const std::vector<SceneRecord>& r
     std::optional<std::string> result;
     for (const SceneRecord& record : records) {
         if (!ScanMatches(record, scene)) continue;
-        if (auto it = record.find(key); it != record.end()) result = it->second;
+        if (auto it = record.find(key); it != record.end()) result = std::string(it->second);
     }
     return result;
 }

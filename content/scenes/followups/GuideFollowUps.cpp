@@ -110,15 +110,17 @@ void LevelTwo(GameObject& root) {
 }
 
 void LevelThree(GameObject& root) {
-    Markers(root, {{"33040", {2, 3, 10}}, {"33041", {4, 3, 16}}, {"33042", {-10, 8, 20}},
-                   {"33043", {6, 3, 22}}, {"33044", {4, 3, 24}}, {"33045", {2, 3, 30}},
-                   {"33046", {6, 3, 26}}, {"33047", {-4, 3, 34}}, {"33048", {-6, 3, 36}},
-                   {"33050", {-8, 3, 18}}, {"33051", {-10, 3, 20}}, {"33055", {0, 3, 44}},
-                   {"33056", {2, 3, 46}}});
-    FindOrCreate("PlayerPosReset", {0, 0, 14});
-    Fake("FakeTuiVocanoStart", {0, 0, 6}, 2.f);
-    Fake("FakeTuiVocanoSprit", {4, 0, 20}, 2.f);
-    Fake("FakeTuiBeforeMiniGames", {-4, 0, 32}, 2.f);
+    // Hope's perches along the lava path, from the arrival to the last fire spirit.
+    Markers(root, {{"33040", {3, 3, 8}},    {"33041", {2, 3, 14}},  {"33042", {-10, 8, 18}},
+                   {"33043", {3, 3, 20}},   {"33044", {3, 3, 21}},  {"33045", {3, 3, 30}},
+                   {"33046", {-3, 3, 22}},  {"33047", {-2, 3, 56}}, {"33048", {-3, 3, 62}},
+                   {"33050", {-6, 3, 42}},  {"33051", {-5, 3, 36}}, {"33055", {1, 3, 100}},
+                   {"33056", {3, 3, 104}}});
+    // A player not yet ready to face the fire spirit is sent back here.
+    FindOrCreate("PlayerPosReset", {0, 0, 12});
+    Fake("FakeTuiVocanoStart", {2, 0, 6}, 2.f);
+    Fake("FakeTuiVocanoSprit", {0, 0, 18}, 2.f);
+    Fake("FakeTuiBeforeMiniGames", {0, 0, 54}, 2.f);
     GameObject& triggers = FindOrCreate("TuiFlyDowns", {0, 0, 0});
     for (const char* member : {"L3DetectTuiFlyDown", "L3DetectTuiFlyDownFs", "L3DetectTuiFlyDownMinigames",
                                "L3DetectTuiFlyDownnpclava2"})
@@ -155,12 +157,9 @@ void LevelSix(GameObject&) {
     PlayerInventories();
 }
 
-void LevelSeven(GameObject& root) {
-    Markers(root, {{"26011", {0, 3, 20}}, {"37050", {2, 3, 6}}, {"37051", {2, 3, 40}}});
-    GameObject::Create("_[id]LadderPos3_", root.transform())->transform()->SetPosition({-4, 10, 30});
-    Once(FindOrCreate("Door1Collider", {0, 0, 18}), "L7DetectTuiFlyDown");
-    PlayerInventories();
-}
+// Hope's perches in the canyon stand with its events. The canyon has no
+// fly-down at its first door: the door opens on the player's own breath.
+void LevelSeven() { PlayerInventories(); }
 
 }  // namespace
 
@@ -186,7 +185,7 @@ void MakeGuideFollowUps(GameObject& root, int level) {
         case 3: LevelThree(root); break;
         case 4: LevelFour(root); break;
         case 6: LevelSix(root); break;
-        case 7: LevelSeven(root); break;
+        case 7: LevelSeven(); break;
         default: break;
     }
 }

@@ -11,6 +11,12 @@ namespace level3 {
 
 inline constexpr const char* kPuzzles[] = {"L3WordReels", "L3Jigsaw", "L3WordSearch"};
 inline constexpr const char* kBirds[] = {"FireSpiritStation1", "FireSpiritStation2"};
+// The stations' set-off points, on the path from kFirstStationZ on.
+inline constexpr float kFirstStationZ = 66.f;
+inline constexpr float kStationGap = 12.f;
+// What the reels read once solved, and the phrases hidden in the word search.
+inline constexpr const char* kReelSentence[] = {"I", "can", "cool down"};
+inline constexpr const char* kSearchPhrases[] = {"BREATH", "WALK", "TALK"};
 
 void MakePuzzleStations(engine::GameObject& root);
 

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 
 void MakeCanyonBarrels(engine::GameObject& root) {
-    MakeBarrelGame(root, {.centre = {60, 0, -20},
+    MakeBarrelGame(root, {.centre = {0, -12, 116},
                           .barrelsName = "7_barrels",
                           .platforms = 3,
                           .rows = {{

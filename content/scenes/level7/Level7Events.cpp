@@ -84,12 +84,12 @@ T* AddDisabled(GameObject& object) {
 
 // The bridge: four gnats fly down from the cliff top to hover over it.
 void MakeBridge(GameObject& root) {
-    GameObject* swarm = Place("BridgeGnats", {-100, 0, 0}, root.transform());
+    GameObject* swarm = Place("BridgeGnats", {0, 0, 16}, root.transform());
     swarm->AddComponent<Lv7BridgeGnats>();
-    Volume(*Place("Cube", {-100, 1, 0}, swarm->transform()), {6, 4, 6});
-    Place("Lookat", {-100, 1, 12}, swarm->transform());
+    Volume(*Place("Cube", {0, 1, 16}, swarm->transform()), {6, 4, 6});
+    Place("Lookat", {0, 1, 28}, swarm->transform());
     for (int i = 0; i < 4; ++i) {
-        GameObject* gnat = Place("Gnat", {-103.f + 2.f * float(i), 16, 30}, swarm->transform());
+        GameObject* gnat = Place("Gnat", {-3.f + 2.f * float(i), 16, 46}, swarm->transform());
         Shown(*gnat, "Gnat");
         Touchable(*gnat, 0.5f);
         auto* flight = gnat->AddComponent<ObjectMovement>();
@@ -97,7 +97,7 @@ void MakeBridge(GameObject& root) {
         flight->m_vMovement = {0, -11, -20};
         AddDisabled<Lv7BridgeGnatAction>(*gnat);
     }
-    GameObject* section = Place("BridgeBreak", {-88, 0, 0}, root.transform());
+    GameObject* section = Place("BridgeBreak", {0, 0, 22}, root.transform());
     section->AddComponent<Lv7BridgeBreak>();
     auto* crumble = section->AddComponent<engine::Animation>();
     crumble->SetModel("Level7BridgeSection");
@@ -107,36 +107,38 @@ void MakeBridge(GameObject& root) {
 
 // The catch game's zone, with the Taviks that cross the screen once it runs.
 void MakeCatchGame(GameObject& root) {
-    GameObject* game = Place("CatchTaviks", {-60, 0, 0}, root.transform());
+    GameObject* game = Place("CatchTaviks", {0, 0, 52}, root.transform());
     Volume(*game, {10, 4, 10});
     game->AddComponent<Lv7CatchTavik>();
     // They wait out of sight, below the path, until each first flies in.
     for (int i = 0; i < 6; ++i) {
-        GameObject* tavik = Place("Tavik", {-60, -20, 6}, game->transform());
+        GameObject* tavik = Place("Tavik", {0, -20, 58}, game->transform());
         Shown(*tavik, "Tavik");
         Touchable(*tavik, 0.6f);
         AddDisabled<FlyingTavik>(*tavik);
         tavik->SetActive(false);
     }
-    View(root, "100000", {-60, 3, -6}, {-60, 2, 6});
+    View(root, "100000", {0, 3, 46}, {0, 2, 58});
 }
 
 // The King of Gnats' arena: he stands facing the path the player comes by.
 void MakeKingOfGnats(GameObject& root) {
-    GameObject* king = Place("KingOfGnats", {40, 0, 40}, root.transform());
+    // Where the King stands, at the far end of the canyon floor.
+    const Vector3 k(0, -12, 150);
+    GameObject* king = Place("KingOfGnats", k, root.transform());
     king->transform()->SetEulerAngles({0, 180, 0});
     auto* animation = king->AddComponent<engine::Animation>();
     animation->SetModel("KingOfGnats");
     animation->SetClip("idle");
     AddDisabled<CharacterInteraction>(*king)->InteractionRadius = 6.f;
 
-    GameObject* model = Place("KingOfGnatsm", {40, 0, 40}, king->transform());
+    GameObject* model = Place("KingOfGnatsm", k, king->transform());
     auto* body = model->AddComponent<engine::MeshRenderer>();
     body->SetMaterials({std::make_shared<engine::Material>("KingBody"), std::make_shared<engine::Material>("KingEyes"),
                         std::make_shared<engine::Material>("KingFur")});
     model->AddComponent<Lv7KingOfGnatsFadeIn>();
-    Place("KOGBip R Hand", {41.2f, 2.5f, 39.5f}, king->transform());
-    Place("KOGBip Neck", {40, 3.4f, 40}, king->transform());
+    Place("KOGBip R Hand", k + Vector3(1.2f, 2.5f, -0.5f), king->transform());
+    Place("KOGBip Neck", k + Vector3(0, 3.4f, 0), king->transform());
 
     auto* fight = king->AddComponent<Lv7KingOfGnats>();
     fight->KoG = model;
@@ -144,19 +146,19 @@ void MakeKingOfGnats(GameObject& root) {
     fight->goTavik = kSmallTavik;
     fight->CameraID = "37120";
     for (int i = 0; i < 6; ++i) {
-        GameObject* target = Place("GatherPoint" + std::to_string(i), {38.f + 0.8f * float(i), 2, 40}, king->transform());
-        GameObject* gnat = Place("Gnat", {30.f + 4.f * float(i), 12, 55}, king->transform());
+        GameObject* target = Place("GatherPoint" + std::to_string(i), k + Vector3(-2.f + 0.8f * float(i), 2, 0), king->transform());
+        GameObject* gnat = Place("Gnat", k + Vector3(-10.f + 4.f * float(i), 12, 15), king->transform());
         Shown(*gnat, "Gnat");
         gnat->AddComponent<GnatsGoToPos>()->TargetPos = target;
         gnat->SetActive(false);
     }
     for (int slot = 0; slot < 5; ++slot) {
         fight->GnatsStayPosition.push_back(
-            Place("GnatStay" + std::to_string(slot), {36.f + 2.f * float(slot), 4, 38}, king->transform()));
+            Place("GnatStay" + std::to_string(slot), k + Vector3(-4.f + 2.f * float(slot), 4, -2), king->transform()));
     }
-    fight->gnatKilledPosition = Place("GnatGone", {40, 20, 60}, king->transform());
+    fight->gnatKilledPosition = Place("GnatGone", k + Vector3(0, 20, 20), king->transform());
 
-    GameObject* shield = Place("_[id]37090_shield", {40, 1, 36}, root.transform());
+    GameObject* shield = Place("_[id]37090_shield", k + Vector3(0, 1, -4), root.transform());
     auto* glass = shield->AddComponent<engine::MeshRenderer>();
     auto material = std::make_shared<engine::Material>("Shield");
     material->SetColor({0.5f, 0.5f, 0.5f, 0.f});
@@ -166,69 +168,71 @@ void MakeKingOfGnats(GameObject& root) {
     // The level's gem, which the road brings; the King's hand-over places it.
     fight->gem = GameObject::Find("Gem7");
 
-    View(root, "37120", {40, 4, 28}, {40, 2, 40});
-    Point(root, "37121", {38, 3, 33});
+    View(root, "37120", k + Vector3(0, 4, -12), k + Vector3(0, 2, 0));
+    Point(root, "37121", k + Vector3(-2, 3, -7));
 }
 
 // The cliff: small Taviks fly at the rock over the ladder and knock it down.
 void MakeCliff(GameObject& root, Lv7CliffCutScene& cut) {
-    GameObject* rock = Place("LadderRock", {0, 2, -40}, root.transform());
+    GameObject* rock = Place("LadderRock", {0, 2, 65}, root.transform());
     Shown(*rock, "Rock");
     auto* fall = rock->AddComponent<ObjectMovement>();
     fall->bPosition = true;
-    fall->m_vMovement = {0, -12, -4};
+    fall->m_vMovement = {0, -12, 4};
     auto* tumble = rock->AddComponent<engine::Animation>();
     tumble->SetModel("Level7LadderRock");
     tumble->SetClip("fall");
     tumble->SetPlayAutomatically(false);
 
     for (int i = 0; i < 3; ++i) {
-        GameObject* from = Place("CliffTavikStart" + std::to_string(i), {-6.f + 6.f * float(i), 8, -30}, root.transform());
+        GameObject* from = Place("CliffTavikStart" + std::to_string(i), {-6.f + 6.f * float(i), 8, 55}, root.transform());
         GameObject* tavik = Place("CliffTavik" + std::to_string(i), from->transform()->position(), root.transform());
         Shown(*tavik, "Tavik");
         auto* flight = AddDisabled<ObjectMovement>(*tavik);
         flight->bPosition = true;
-        flight->m_vMovement = Vector3(0, 2, -40) - from->transform()->position();
+        flight->m_vMovement = Vector3(0, 2, 65) - from->transform()->position();
         flight->m_bStartMoving = true;
         tavik->SetActive(false);
         cut.Taviks.push_back(tavik);
         cut.TaviksPosition.push_back(from);
     }
-    cut.TopLadderPos.push_back(Place("LadderTop", {0, 0, -44}, root.transform()));
-    Place("InFrontOfRock", {0, 0, -36}, root.transform());
-    Place("LadderPos2", {0, -5, -44.5f}, root.transform());
-    Place("LadderPos3", {0, -6, -44.5f}, root.transform());
-    Place("LadderPos4", {0, -11, -44.5f}, root.transform());
-    Place("LadderEndPosition", {0, -12, -43}, root.transform());
-    View(root, "27004", {6, 4, -30}, {0, 2, -40});
-    Point(root, "37012", {-4, 5, -36});
-    Point(root, "37044", {2, -4, -42});
+    cut.TopLadderPos.push_back(Place("LadderTop", {0, 0, 69}, root.transform()));
+    Place("InFrontOfRock", {0, 0, 61}, root.transform());
+    Place("LadderPos2", {0, -5, 69.5f}, root.transform());
+    Place("LadderPos3", {0, -6, 69.5f}, root.transform());
+    Place("LadderPos4", {0, -11, 69.5f}, root.transform());
+    Place("LadderEndPosition", {0, -12, 71}, root.transform());
+    View(root, "27004", {6, 4, 55}, {0, 2, 65});
+    // Hope waits here after the bridge and again by the rock.
+    Point(root, "37012", {-3, 4, 36});
+    Point(root, "37044", {2, -4, 67});
 }
 
 // The storm over the canyon dweller's fire: the two lights it puts out and
 // the rain it brings.
 void MakeStorm(GameObject& root) {
     for (auto [name, intensity] : {std::pair{"Light Main", 0.7f}, std::pair{"Light Rim", 0.3f}}) {
-        auto* light = Place(name, {0, 30, 0}, root.transform())->AddComponent<engine::Light>();
+        auto* light = Place(name, {0, 30, 100}, root.transform())->AddComponent<engine::Light>();
         light->SetIntensity(intensity);
     }
-    auto* rain = Place("Rain Level7", {20, 20, 10}, root.transform())->AddComponent<engine::ParticleSystem>();
+    auto* rain = Place("Rain Level7", {0, 8, 98}, root.transform())->AddComponent<engine::ParticleSystem>();
     rain->main().playOnAwake = false;
-    GameObject* weather = Place("WeatherChange", {20, 0, 10}, root.transform());
+    GameObject* weather = Place("WeatherChange", {-3, -12, 98}, root.transform());
     auto* thunder = AddDisabled<engine::AudioSource>(*weather);
     thunder->SetClip(engine::AudioClip::Load("AudioSounds/Sounds/sfx-storm"));
     thunder->SetLoop(true);
     AddDisabled<L7WeatherChange>(*weather);
-    Point(root, "37047", {22, 3, 14});
+    Point(root, "37047", {1, -9, 98});
     engine::RenderSettings::SetFog(true);
     engine::RenderSettings::SetFogColor({0.235f, 0.168f, 0.56f, 1.f});
     engine::RenderSettings::SetFogDensity(0.1f);
 }
 
-// The canyon's path from the bridge to the King, and the floor below the cliff.
+// The canyon's upper path from the arrival over the bridge to the cliff, and
+// the floor below it, from the ladder's foot to the King.
 void MakeGround(GameObject& root) {
-    for (auto [name, at, size] : {std::tuple{"CanyonPath", Vector3(-30, -0.5f, 10), Vector3(180, 1, 100)},
-                                  std::tuple{"CanyonFloor", Vector3(0, -12.5f, -50), Vector3(40, 1, 20)}}) {
+    for (auto [name, at, size] : {std::tuple{"CanyonPath", Vector3(0, -0.5f, 29), Vector3(30, 1, 78)},
+                                  std::tuple{"CanyonFloor", Vector3(0, -12.5f, 117), Vector3(30, 1, 106)}}) {
         Place(name, at, root.transform())->AddComponent<engine::BoxCollider>()->SetSize(size);
     }
 }

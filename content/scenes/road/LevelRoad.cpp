@@ -39,13 +39,17 @@ void MakeLevelRoad(GameObject& root, int level) {
     arrival->EagleFlyCamID = ArrivalViewId(level);
     arrival->DownPosition = Point("EagleDownPosition", {0, 0.5f, 2}, 0.f, &root);
     arrival->FlyAwayPosition = Point("EagleFlyAwayPosition", {-30, 15, 20}, 270.f, &root);
-    arrival->EagleEndPos = Point("EagleEndPos", {5, 0.5f, 3}, 270.f, &root);
+    // The canyon's gem is won at its far end, down on the canyon floor: the
+    // eagle waits for the player there.
+    const bool canyon = level == 7;
+    arrival->EagleEndPos =
+        Point("EagleEndPos", canyon ? engine::Vector3(6, -11.5f, 143) : engine::Vector3(5, 0.5f, 3), 270.f, &root);
     GameObject* seat = Point("EagleRidePos", {0, 11.3f, -25}, 0.f, eagle);
     arrival->ridePos = seat;
 
     auto* back = eagle->AddComponent<EagleBackToLevelS>();
     back->SetEnabled(false);
-    back->FlyTo = Point("EagleFlyTo", {40, 15, 20}, 270.f, &root);
+    back->FlyTo = Point("EagleFlyTo", canyon ? engine::Vector3(40, 3, 150) : engine::Vector3(40, 15, 20), 270.f, &root);
     back->eagleCutscene = road::MakeRideCutscene("EagleReturnCutscene", back->fadeOutTime + 2.0);
 
     // Level 5's gem is the gnat game's prize and is named plainly.

@@ -185,6 +185,38 @@ TEST_F(TalkSceneReaderTest, ContentThatBreaksTheGrammarStopsTheRead) {
     }
 }
 
+TEST_F(TalkSceneReaderTest, TextsInSeveralNodesAndScenesInsideScenesReadWhole) {
+    std::string file = R"(<t><scene>
+      <sceneName>Outer</sceneName>
+      <QuestionType>Statement</QuestionType>
+      <object name="VoiceText">Take <!-- a note --> care</object>
+      <object name="AudioName"><![CDATA[a<b]]>c</object>
+      <object name="CameraID">3<b>1</b>0</object>
+      <object name="NonVoiceText">x<scene><sceneName>Inner</sceneName></scene></object>
+      <scene/>
+      <QuestionType>MultiChoice</QuestionType>
+      <object name="QuestionNumber">1</object>
+      <object name="Question1">once</object>
+      <object name="Question1">twice</object>
+      <object name="AudioName">not a multiple choice key</object>
+    </scene></t>)";
+    ASSERT_TRUE(reader->GeneralReadFromXML(file));
+    // The records must not lean on the caller's copy of the file.
+    file.assign(file.size(), '#');
+
+    ASSERT_EQ(reader->m_xmlScenes.size(), 3u);
+    const SceneRecord outer{{"sceneName", "Outer"},   {"QuestionType", "MultiChoice"},
+                            {"VoiceText", "Take  care"}, {"AudioName", "a<bc"},
+                            {"CameraID", "310"},      {"NonVoiceText", "xInner"},
+                            {"QuestionNumber", "1"},  {"Question1", "twice"}};
+    EXPECT_EQ(reader->m_xmlScenes[0], outer);
+    // Scenes inside a scene come after it, in document order.
+    EXPECT_EQ(reader->m_xmlScenes[1], SceneRecord({{"sceneName", "Inner"}}));
+    EXPECT_TRUE(reader->m_xmlScenes[2].empty());
+    EXPECT_EQ(reader->GetQuestionText("Outer", 1), "twice");
+    EXPECT_EQ(reader->GetCameraID("xInner"), "310");
+}
+
 // Two files that share scene names, read in this order, to show which record
 // each query answers from.
 const char* kFirstFile = R"(<t>

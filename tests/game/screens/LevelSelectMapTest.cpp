@@ -74,11 +74,14 @@ protected:
             auto* canvas = engine::RectTransform::CreateElement("HeadUpCanvas");
             canvas->SetSizeDelta({1024, 768});
             canvas->gameObject()->AddComponent<engine::Canvas>();
-            map = engine::Resources::Instantiate("UI/Map", canvas->transform())
-                      ->GetComponent<Map>();
+            headUp = canvas->transform();
         });
         Step();
         LogIn();
+        // The login waits in real time; the map opens after it, so its
+        // fade-in starts on a known frame whatever the machine's load.
+        map = engine::Resources::Instantiate("UI/Map", headUp)->GetComponent<Map>();
+        Step();
     }
 
     void SetReachable(bool reachable) {
@@ -116,6 +119,7 @@ protected:
     CapturedDataInput* client = nullptr;
     LogoBackgroundScreen* sync = nullptr;
     Map* map = nullptr;
+    engine::Transform* headUp = nullptr;
 };
 
 TEST_F(MapTest, ProvincesFadeInOneAfterAnotherAndThenTheirPinsWork) {

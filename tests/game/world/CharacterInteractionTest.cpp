@@ -139,6 +139,26 @@ TEST_F(CharacterInteractionTest, SpaceWalksThePlayerUpAndTheTalkStartsOnArrival)
     EXPECT_FALSE(end->IsEnabled());
 }
 
+TEST_F(CharacterInteractionTest, SpaceBesideHopeTheFireSpiritOrTheYetiTalksWhereThePlayerStands) {
+    struct Case {
+        const char* name;
+        bool walksUp;
+    };
+    for (const Case c : {Case{"Hope", false}, Case{"FirespiritA", false}, Case{"Yeti", false},
+                         Case{"npclava", true}}) {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        SetUp();
+        CharacterInteraction* other = Character(c.name, {0, 0, 4}, false);
+        other->gameObject()->transform()->SetEulerAngles({0, 180, 0});
+        Step();
+        engine::InputDriver::TapKey(engine::KeyCode::Space);
+        Step();
+        EXPECT_TRUE(other->Interacting);
+        EXPECT_EQ(movement->m_bMovingToPosition(), c.walksUp);
+    }
+}
+
 TEST_F(CharacterInteractionTest, MarkersStartHopeOrLeaveTheirName) {
     struct Case {
         const char* marker;

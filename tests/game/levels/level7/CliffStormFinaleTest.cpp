@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(CliffTest, DarrosTalkLeadsDownTheCliffToTheLaddersFoot) {
-    PutPlayerAt({0, 0, -30});
+    PutPlayerAt(PointOf("InFrontOfRock") + engine::Vector3(0, 0, -6));
     Global::CurrentInteractNPC() = "Darro";
     Runner().SetEnabled(true);
     ASSERT_EQ(Runner().GetCurrentScene(), "L7DarroScene1");

@@ -354,12 +354,17 @@ protected:
     GameObject* helper = nullptr;
     NPCMoveTo* walker = nullptr;
     ObjectMovement& Gate(const char* name) { return *Find(name)->GetComponent<ObjectMovement>(); }
+    // Within reach of the first door's first leaf, on the ground before it.
+    void StandBeforeTheFirstDoor() {
+        const Vector3 leaf = Find(level7::kDoorOne[0])->transform()->position();
+        StandAt(Vector3(leaf.x + 1, 0, leaf.z - 2));
+    }
     LevelSevenScript* script = nullptr;
 };
 
 TEST_F(LevelSevenTest, FirstDoorOpensAfterADeepBreathTakenCloseBy) {
     Open();
-    StandAt(Vector3(0, 0, -10));
+    StandBeforeTheFirstDoor();
     Step();
     EXPECT_TRUE(script->m_bOpenFirstDoor);
     EXPECT_FALSE(PlayerFree());
@@ -377,7 +382,7 @@ TEST_F(LevelSevenTest, AResumeBeyondTheFirstDoorNeedsNoBreath) {
     for (const char* code : {"L7GameMid1", "L7GameMid2", "L7GameMid3"}) {
         SCOPED_TRACE(code);
         Open(code);
-        StandAt(Vector3(0, 0, -10));
+        StandBeforeTheFirstDoor();
         Step(3);
         EXPECT_TRUE(script->FinishedOpenningDoorOne == (std::string(code) == "L7GameMid1"));
         if (std::string(code) == "L7GameMid1") {
