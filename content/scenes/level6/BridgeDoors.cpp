@@ -126,8 +126,8 @@ void GnatGroup(int door) {
     const float z = DoorZ(door) + 4.f;
     GameObject* group = Place("GnatsConversation" + std::to_string(door + 1), {0, 0, z});
     group->AddComponent<Lv6GnatsConv>();
-    // Just off the path, low enough that the player passes within reach.
-    GameObject* gnat = Place("Gnat", {-1, 1, z}, group->transform());
+    // Hovering over the path's edge, so that the player passes within its reach.
+    GameObject* gnat = Place("Gnat", {-0.5f, 1.5f, z}, group->transform());
     auto* question = gnat->AddComponent<DisplayQuestion>();
     const GnatQuestion& asked = kGnatQuestions[static_cast<std::size_t>(door)];
     question->Question = asked.question;
@@ -135,7 +135,7 @@ void GnatGroup(int door) {
     question->CorrectOption = asked.correct;
     question->Name = gnat->name();
     question->SetEnabled(false);
-    Place("Tavik", {-1, -5, z}, group->transform());
+    Place("Tavik", {-0.5f, -5, z}, group->transform());
 }
 
 GameObject* SaveTrigger(const std::string& name, float z) {
