@@ -1,6 +1,7 @@
-// The guide scene (build index 1). For now it only holds the "Global" object
-// that starts the game's state; the guide, the login screen and the rest of
-// the scene join it as they are made.
+// The guide scene (build index 1): the "Global" object that starts the
+// game's state, the conversation's and the screens' interface, and the main
+// camera, which looks ahead from the origin (the exercises that put a 3D
+// piece before the player are seen and touched through it).
 
 #include "content/scenes/exercises/ExerciseInterface.h"
 #include "content/scenes/followups/GuideFollowUps.h"
@@ -8,6 +9,7 @@
 #include "content/ui/ConversationGui.h"
 #include "content/ui/PlayerScreens.h"
 #include "content/ui/StartupScreens.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/state/Global.h"
@@ -18,6 +20,9 @@ namespace {
 const bool s_registered = [] {
     engine::SceneRegistry::Register("GuideScene", [] {
         engine::GameObject::Create("Global")->AddComponent<Global>();
+        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<engine::Camera>();
         engine::GameObject* gui = MakeConversationGui();
         MakeStartupScreens(gui);
         MakePlayerScreens(gui);

@@ -30,4 +30,13 @@ ObjectMovement* Mover(engine::GameObject& object, engine::Vector3 by);
 // A visible, clickable piece: a mesh renderer with a box collider of that size.
 void Solid(engine::GameObject& object, engine::Vector3 size);
 
+// A swarm of three gnats circling `centre`: they fly in from high above it
+// once the player comes near `flyIn`, and fight once the player, having
+// stepped out of that point's reach, comes near `fightAt`; the fight's
+// camera view `cameraId` looks at the swarm from `cameraAt`. Its gnats are
+// named after it ("<name>Gnat1".."<name>Gnat3").
+engine::GameObject* GnatSwarm(engine::GameObject& root, std::string name, engine::Vector3 centre,
+                              engine::Vector3 flyIn, engine::Vector3 fightAt,
+                              std::string_view cameraId, engine::Vector3 cameraAt);
+
 }  // namespace scene_pieces

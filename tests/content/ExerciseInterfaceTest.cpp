@@ -36,7 +36,7 @@ TEST_F(ExerciseInterfaceTest, EveryMemberWaitsSwitchedOffOnItsLevelsInterface) {
                                     "L6MatchingTextDragDrop", "L6SortItNegotiate",
                                     "L6NegativeStatement",
                                     "L7ShieldAgaDepression",  "L7ShieldAgaDepression2",
-                                    "L7LessonsMatch"};
+                                    "L7LessonsMatch",         "L7TakingHome"};
     for (const char* member : kMembers) {
         const game::SwitchRow* row = game::FindSwitchRow(member);
         ASSERT_NE(row, nullptr) << member;

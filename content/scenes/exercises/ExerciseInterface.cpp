@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenOverlays.h"
+#include "game/exercises/L7TakingHome.h"
 #include "game/exercises/shield/DragDropShield.h"
 #include "game/exercises/shield/L7ShieldAgaDepression2.h"
 #include "game/exercises/shield/ShieldScreen.h"
@@ -28,8 +29,8 @@ struct LevelMembers {
 
 // By level, what the conversations (and the bag) switch on there.
 const std::array<LevelMembers, 7> kMembers{{
-    {1, {"ShieldAgaDepression", "DragDropShield"}},
-    {2, {"L2ShieldAgaDepression", "FeelingDownScreen", "L2RelaxYourMuscles"}},
+    {1, {"ShieldAgaDepression", "DragDropShield", "DragAndDropWords"}},
+    {2, {"L2ShieldAgaDepression", "FeelingDownScreen", "L2RelaxYourMuscles", "L2DragAndDropWords"}},
     {3,
      {"L3ShieldAgaDepression", "L3HowIFeelMiniGame", "L3StopIt", "L3StopItWithText", "L3TrashIt",
       "L3TurnItDown", "L3DragWordsHowIReact", "L3DragDropWords", "L3DragDropWords2", "L3DragDropWords3",
@@ -39,7 +40,7 @@ const std::array<LevelMembers, 7> kMembers{{
     {6,
      {"L6ShieldAgaDepression", "L6StopTrashTurnIt", "L6MatchingTextDragDrop", "L6SortItNegotiate",
       "KeyButtonScriptRAPA", "L6NegativeStatement", "L6AnalyseNegativeStatement"}},
-    {7, {"L7ShieldAgaDepression", "L7ShieldAgaDepression2", "L7LessonsMatch"}},
+    {7, {"L7ShieldAgaDepression", "L7ShieldAgaDepression2", "L7LessonsMatch", "L7TakingHome"}},
 }};
 
 GameObject& LevelInterface(GameObject& gui, int level) {
@@ -73,6 +74,12 @@ void Dress(engine::Component& member, const ShieldLooks& looks) {
         l7->m_skin = SkinWith({"Titles", "ShieldText"});
     }
     if (auto* down = dynamic_cast<FeelingDownScreen*>(&member)) down->m_skin = SkinWith({});
+    // The six take-home pictures; the notebook knows each message by its picture's name.
+    if (auto* home = dynamic_cast<L7TakingHome*>(&member)) {
+        home->m_skin = SkinWith({});
+        for (int k = 1; k <= 6; ++k)
+            home->m_textures.push_back(engine::Texture::Create("taketoday_" + std::to_string(k), 180, 180));
+    }
     if (auto* relax = dynamic_cast<L2RelaxYourMuscles*>(&member)) relax->m_skin = SkinWith({});
 }
 

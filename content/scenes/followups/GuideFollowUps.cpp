@@ -94,13 +94,15 @@ void PlayerInventories() {
 }
 
 void LevelOne(GameObject& root) {
-    Markers(root, {{"31010", {2, 3, 12}}, {"31025", {6, 3, 24}}, {"31026", {8, 3, 30}},
-                   {"31014", {10, 3, 40}}, {"31015", {4, 3, 48}}, {"31016", {8, 3, 52}},
-                   {"31017", {2, 3, 62}}, {"21102", {0, 6, 58}}});
-    GameObject::Create("_[id]21102_.Target", root.transform())->transform()->SetPosition({0, 1, 66});
-    Fake("FakeHopeCharStp1", {6, 0, 26}, 2.f);
-    Fake("FakeHopeCharStp2", {4, 0, 46}, 2.f);
-    Once(FindOrCreate("1_pool3", {6, 0, 56}), "L1DetectTuiFlyDown");
+    // Past the chest's door: Hope's stands, her fly-downs by the third pool
+    // and the view on the gem at the cave's end.
+    Markers(root, {{"31010", {2, 3, 43}}, {"31025", {4, 3, 48}}, {"31026", {5, 3, 53}},
+                   {"31014", {5, 3, 60}}, {"31015", {3, 3, 64}}, {"31016", {6, 3, 66}},
+                   {"31017", {2, 3, 80}}, {"21102", {0, 6, 76}}});
+    GameObject::Create("_[id]21102_.Target", root.transform())->transform()->SetPosition({0, 1, 84});
+    Fake("FakeHopeCharStp1", {4, 0, 50}, 2.f);
+    Fake("FakeHopeCharStp2", {3, 0, 62}, 2.f);
+    Once(FindOrCreate("1_pool3", {0, 0, 75}), "L1DetectTuiFlyDown");
 }
 
 void LevelTwo(GameObject& root) {

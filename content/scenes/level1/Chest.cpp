@@ -66,12 +66,17 @@ void MakeChest(GameObject& root) {
     Place("_[id]31020_chestburst", kChest + Vector3(0, 1.5f, 0), level);
     Place("_[id]31022_hopelands", kChest + Vector3(1.5f, 2.f, -2.f), level);
 
-    // The chest and its walk-up: reaching it (Space) starts the lock.
+    // The chest and its walk-up: reaching it starts the lock. The walk-up is
+    // automatic, so that it is known as the chest's marker and Hope's first
+    // talk switches it off; like every automatic character it stands a unit
+    // above the ground the player is set down on. It faces the way the
+    // player comes, who is stood before it.
     Place("Level1_Chest", kChest, nullptr)->AddComponent<ChestInteraction>();
-    // It faces the way the player comes, who is stood before it.
-    GameObject* walkUp = Place("FakeChestCharacter", kChest + Vector3(0, 0, -2.5f), nullptr);
+    GameObject* walkUp = Place("FakeChestCharacter", kChest + Vector3(0, 1, -2.5f), nullptr);
     walkUp->transform()->SetRotation(engine::math::Euler(0.f, 180.f, 0.f));
-    walkUp->AddComponent<CharacterInteraction>()->InteractionRadius = 3.f;
+    auto* approach = walkUp->AddComponent<CharacterInteraction>();
+    approach->InteractionRadius = 3.f;
+    approach->IsAutomatic = true;
 
     // The lid carries the three lamps on its materials 1 to 3.
     GameObject* lid = Place("_[id]31019_chestlid", kChest + Vector3(0, 1, 0), level);
