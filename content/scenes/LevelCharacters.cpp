@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "content/scenes/level5/SwampLayout.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
@@ -82,7 +83,7 @@ void MakeLevelFourCharacters(GameObject& root) {
 }
 
 // The swamp: the guard who lets the player at the barrels.
-void MakeLevelFiveCharacters(GameObject&) { Character("Swampguy", {3, 0, 10}); }
+void MakeLevelFiveCharacters(GameObject&) { Character("Swampguy", level5::kGuard); }
 
 // The bridge land: Cass by the landing place, who goes on ahead after her
 // talk; the bridge woman at the bridge's head and the temple guardian at its
