@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "content/scenes/level5/SwampLayout.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
@@ -80,7 +81,7 @@ void MakeLevelFourCharacters(GameObject& root) {
 }
 
 // The swamp: the guard who lets the player at the barrels.
-void MakeLevelFiveCharacters(GameObject&) { Character("Swampguy", {3, 0, 10}); }
+void MakeLevelFiveCharacters(GameObject&) { Character("Swampguy", level5::kGuard); }
 
 // The bridge land: Cass, who goes on ahead after her talk.
 void MakeLevelSixCharacters(GameObject& root) {
