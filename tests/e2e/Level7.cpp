@@ -10,10 +10,12 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/GameRun.h"
 #include "e2e/Levels.h"
+#include "e2e/Uploads.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -393,40 +395,40 @@ TEST_F(Level7Test, TheCanyonFromTheGuidesFirstTalkToLevelOneAgain) {
     ASSERT_NO_FATAL_FAILURE(StartAtLevel(7));
     ASSERT_NO_FATAL_FAILURE(e2e::PlayLevel7(*this));
 
-    // The questionnaire's nine answers, once, at the service and, for the
-    // study participant, on the research platform.
-    EXPECT_EQ(Count("/svc/event", 0,
-                    R"({"userEvent":{"type":1,"data":{"answers":[0,0,0,0,0,0,0,0,0]},"level":7,)"),
-              1);
-    const auto survey = To("POST", "/VIDIVE_Platform/v1/SurveyApi/result");
+    // Every body of the run, each as often as the game sends it: the level's
+    // start, the questionnaire's answers, the hub's saves on the way out and
+    // back, the canyon's own three, the page's and the goodbye's level end,
+    // the research platform's two records, and the next run's start at level 1.
+    const std::string events = "/svc/event", records = "/svc/UserResponse";
+    std::vector<e2e::Upload> uploads = {
+        {events, R"("type":2,"level":7,)", 1},
+        {events, R"("type":1,"data":{"answers":[0,0,0,0,0,0,0,0,0]},"level":7,)", 1},
+        {events, R"("type":3,"level":7,)", 1},
+        {events, R"("type":2,"level":1,)", 1},
+        {e2e::kLevelEndRecords, R"("modName":"Level 7")", 1},
+        {e2e::kQuestionnaireResults, R"("instanceId":7,)", 1},
+    };
+    const std::vector<std::pair<const char*, int>> saves = {
+        {"LevelsSP1", 1},  {"L7Game", 1},    {"L7GameMid1", 1}, {"L7GameMid2", 1},
+        {"L7GameMid3", 1}, {"LevelsSP2", 1}, {"levelEnd", 2}};
+    for (const auto& [code, times] : saves) {
+        uploads.push_back({events, std::string(R"("savepoint":")") + code + "\"", times});
+        uploads.push_back({records, std::string(R"("SavePoint":")") + code + "\"", times});
+    }
+    e2e::ExpectArrivals(server, uploads);
+
+    // The questionnaire's result names its nine questions and the level.
+    const auto survey = To("POST", e2e::kQuestionnaireResults);
     ASSERT_EQ(survey.size(), 1u);
     for (int q = 1; q <= 9; ++q)
         EXPECT_THAT(survey[0].body,
                     testing::HasSubstr("\"code\":\"BrevantioPHQA" + std::to_string(q) + "\""));
     EXPECT_THAT(survey[0].body, testing::HasSubstr(R"("name":"Level 7")"));
 
-    // The level's start and end, the hub's saves on the way out and back,
-    // the canyon's own three, and the next run's start at level 1.
-    EXPECT_EQ(Count("/svc/event", 0, R"("type":2,"level":7,)"), 1);
-    for (const char* code :
-         {"LevelsSP1", "L7Game", "L7GameMid1", "L7GameMid2", "L7GameMid3", "LevelsSP2"}) {
-        EXPECT_EQ(Count("/svc/event", 0, std::string(R"("savepoint": ")") + code + "\"}"), 1)
-            << code;
-        EXPECT_EQ(Count("/svc/UserResponse", 0, std::string(R"("SavePoint":")") + code + "\""), 1)
-            << code;
-    }
-    EXPECT_EQ(Count("/svc/event", 0, R"("type":3,"level":7,)"), 1);
-    EXPECT_EQ(Count("/svc/event", 0, R"("savepoint": "levelEnd"})"), 2);
-    EXPECT_EQ(Count("/svc/event", 0, R"("type":2,"level":1,)"), 1);
-    EXPECT_EQ(To("POST", "/svc/event").size(), 12u) << "an event sent twice or one too many";
-    const auto bits = To("POST", "/VIDIVE_Platform/v1/BitApi/bitData");
-    ASSERT_EQ(bits.size(), 1u) << "the level-end record on the research platform";
-    EXPECT_THAT(bits[0].body, testing::HasSubstr(R"("modName":"Level 7")"));
-
     // Both level-end records hold the whole notebook, the message taken
     // home last, and the three questionnaire scores.
     int ends = 0;
-    for (const auto& record : To("POST", "/svc/UserResponse")) {
+    for (const auto& record : To("POST", records)) {
         if (record.body.find(R"("SavePoint":"levelEnd")") == std::string::npos) continue;
         ++ends;
         int blocks = 0;
