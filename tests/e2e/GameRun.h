@@ -149,12 +149,15 @@ public:
         Press(*box->nextButton);
     }
 
-    // A tap on answer 0..3 of the choice box, which also takes the step.
+    // A tap on answer 0..3 of the choice box, which also takes the step. With
+    // three answers the longest shows on a row of its own, in the second grid.
     void Choose(int answer) {
         MultiChoiceBox* box = TextDisplayCanvas::instance->multiChoiceBox.Get();
-        ASSERT_TRUE(box && box->choices1[static_cast<std::size_t>(answer)]);
-        auto* button =
-            box->choices1[static_cast<std::size_t>(answer)]->GetComponent<engine::Button>();
+        const auto i = static_cast<std::size_t>(answer);
+        ASSERT_TRUE(box && box->choices1[i] && box->choices2[i]);
+        engine::GameObject* shown =
+            box->choices1[i]->activeInHierarchy() ? box->choices1[i].Get() : box->choices2[i].Get();
+        auto* button = shown->GetComponent<engine::Button>();
         ASSERT_NE(button, nullptr);
         Press(*button);
     }
