@@ -114,20 +114,7 @@ void PlayLevel4(GameRunTest& run) {
     ASSERT_TRUE(
         run.Until([] { return Global::m_bGotCurrentLevelGem && !GameObject::Find("Gem4"); }, 1200))
         << "the gem was not freed";
-    ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 600));
-    GameObject* eagle = GameObject::Find("Eagle");
-    GameObject* waiting = GameObject::Find("EagleEndPos");
-    ASSERT_TRUE(eagle && waiting);
-    ASSERT_TRUE(run.Until(
-        [&] {
-            return glm::distance(eagle->transform()->position(), waiting->transform()->position()) <
-                   0.5f;
-        },
-        900))
-        << "the eagle did not come";
-    const Vector3 before = eagle->transform()->position() + Vector3(0, 0, -5);
-    ASSERT_TRUE(run.WalkTo(before + Vector3(0, 0, -3), 1.f));
-    ASSERT_TRUE(run.WalkTo(before, 1.f));
+    ASSERT_NO_FATAL_FAILURE(UpToTheWaitingEagle(run));
     ASSERT_NO_FATAL_FAILURE(run.GemHomeToTheGuide(4));
 
     // The guide's return talk: SOLVE IT, a problem picked from the list,
@@ -172,12 +159,8 @@ TEST_F(Level4Test, PlayedFromTheGuideToTheNextRun) {
 
     // Every level-end record carries the level's notebook: the problem the
     // player picked, the STEPS lines typed on the page and the good points.
-    int ends = 0;
-    for (const auto& r : To("POST", "/svc/UserResponse")) {
-        if (r.body.find(R"("SavePoint":"levelEnd")") == std::string::npos) continue;
-        ++ends;
-        std::string body = r.body;
-        std::erase(body, ' ');
+    const std::vector<std::string> ends = LevelEndRecords(*this);
+    for (const std::string& body : ends) {
         EXPECT_NE(body.find(R"({"Question":"Myproblemis","Answer":["Fightingathome"]})"),
                   std::string::npos)
             << body;
@@ -187,7 +170,7 @@ TEST_F(Level4Test, PlayedFromTheGuideToTheNextRun) {
             std::string::npos);
         EXPECT_NE(body.find(R"({"Question":"MyTaviksare","Answer":["Force"]})"), std::string::npos);
     }
-    EXPECT_GE(ends, 2);
+    EXPECT_GE(ends.size(), 2u);
 
     // The study participant's level-end record.
     const auto records = To("POST", "/VIDIVE_Platform/v1/BitApi/bitData");

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -128,6 +129,38 @@ inline void HopeSpeaks(GameRunTest& run, const std::string& scene) {
         << "Hope did not come down for " << scene << "; she holds "
         << run.Runner()->m_currentTuiScene();
     run.Step(5);
+}
+
+// Once the gem is taken: the eagle glides to its waiting place, and the
+// player walks up in front of it, facing it, as for a tap.
+inline void UpToTheWaitingEagle(GameRunTest& run) {
+    ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 600));
+    GameObject* eagle = GameObject::Find("Eagle");
+    GameObject* waiting = GameObject::Find("EagleEndPos");
+    ASSERT_TRUE(eagle && waiting);
+    ASSERT_TRUE(run.Until(
+        [&] {
+            return glm::distance(eagle->transform()->position(), waiting->transform()->position()) <
+                   0.5f;
+        },
+        900))
+        << "the eagle did not come";
+    const engine::Vector3 before = eagle->transform()->position() + engine::Vector3(0, 0, -5);
+    ASSERT_TRUE(run.WalkTo(before + engine::Vector3(0, 0, -3), 1.f));
+    ASSERT_TRUE(run.WalkTo(before, 1.f));
+}
+
+// The progress records that saved the level's end, with their blanks
+// taken out so that either of the service's spellings reads the same.
+inline std::vector<std::string> LevelEndRecords(const GameRunTest& run) {
+    std::vector<std::string> ends;
+    for (const auto& r : run.To("POST", "/svc/UserResponse")) {
+        if (r.body.find(R"("SavePoint":"levelEnd")") == std::string::npos) continue;
+        std::string body = r.body;
+        std::erase(body, ' ');
+        ends.push_back(body);
+    }
+    return ends;
 }
 
 }  // namespace e2e::play
