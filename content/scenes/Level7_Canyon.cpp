@@ -3,8 +3,8 @@
 // player's bodies; the level's places, characters and scripts are built onto
 // the root below. The way runs along +z: from the arrival over the bridge,
 // through the first door to the traveller and the fire where help comes,
-// down the cliff's ladder to the canyon floor, past the guard and the second
-// door, the canyon dweller's fire, the barrels, and on to the King of Gnats.
+// down the cliff's ladder to the canyon dweller's fire and the storm, past
+// the guard and the second door, the barrels, and on to the King of Gnats.
 
 #include "content/scenes/LevelBasics.h"
 #include "content/scenes/LevelCharacters.h"
@@ -24,10 +24,10 @@ namespace {
 
 using engine::GameObject;
 
-// The mid-level saves across the canyon floor: past the second door, past the
-// dweller's fire and past the barrels.
+// The mid-level saves across the canyon floor: past the second door, before
+// the barrels and past them.
 void MakeSaveTriggers(GameObject& root) {
-    const float along[] = {88, 106, 134};
+    const float along[] = {92, 106, 134};
     for (int i = 0; i < 3; ++i) {
         GameObject* trigger = scene_pieces::Zone("saveTrigger" + std::to_string(i + 1), {0, -11, along[i]}, {30, 3, 2});
         trigger->transform()->SetParent(root.transform());

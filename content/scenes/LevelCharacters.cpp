@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "content/scenes/level5/SwampLayout.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
@@ -89,7 +90,7 @@ void MakeLevelFourCharacters(GameObject& root) {
 }
 
 // The swamp: the guard who lets the player at the barrels.
-void MakeLevelFiveCharacters(GameObject&) { Character("Swampguy", {3, 0, 10}); }
+void MakeLevelFiveCharacters(GameObject&) { Character("Swampguy", level5::kGuard); }
 
 // The bridge land: Cass, who goes on ahead after her talk.
 void MakeLevelSixCharacters(GameObject& root) {
@@ -98,8 +99,9 @@ void MakeLevelSixCharacters(GameObject& root) {
 }
 
 // The canyon: the traveller past the first door, Cass and Darro, who wait
-// out of sight by the fire until the player asks for help, the guard on the
-// canyon floor and the canyon dweller by their own fire.
+// out of sight by the fire until the player asks for help, the canyon
+// dweller by their own fire at the foot of the cliff's ladder, within a
+// word of the climb's end, and the guard further along the canyon floor.
 void MakeLevelSevenCharacters(GameObject& root) {
     Character("Traveller", {3, 0, 38});
     auto* script = root.GetComponent<LevelSevenScript>();
@@ -113,9 +115,9 @@ void MakeLevelSevenCharacters(GameObject& root) {
         helper->AddComponent<NPCMoveTo>()->TargetPosition = spot;
         if (script) script->NPCs.emplace_back(helper);
     }
-    Walker("Swampguy", {3, -12, 78});
-    Character("Fireperson", {-4, -12, 96});
-    GameObject::Create("Fireperson_seated0")->transform()->SetPosition({-6, -12, 99});
+    Character("Fireperson", {-2, -12, 73.5f});
+    GameObject::Create("Fireperson_seated0")->transform()->SetPosition({-4, -12, 76});
+    Walker("Swampguy", {3, -12, 84});
 }
 
 }  // namespace level_characters

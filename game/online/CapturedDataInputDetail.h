@@ -66,12 +66,21 @@ void ApplyPendingNotebookBlocks();
 int LastPendingNotebookLevel();
 void DropPendingNotebookPage();
 
+// Statuses that say the same request will never be taken: every 4xx but
+// an expired login (401), a time-out (408) and too many requests (429).
+bool RejectedForGood(const Request& request);
+// A body that the service turned down for good goes to the kept file
+// (CapturedDataInput::kFailedFileRejectedName) instead of the queue:
+// sending it again would only be turned down again.
+void KeepRejected(const std::string& body);
+
 // Whether the failed-requests file, or the work file of a pass, still holds
 // a progress record that has not reached the service.
 bool QueueHoldsProgressRecord(const std::string& fileName);
 
 // An event body is queued before its POST starts and taken out once the
-// POST has succeeded (arrived), so that nothing in flight is lost with the
+// POST has succeeded or was turned down for good (arrived: not to be sent
+// again), so that nothing in flight is lost with the
 // client; a re-send pass leaves it alone meanwhile.
 void QueueInFlight(const std::string& fileName, const std::string& body);
 // Whether the queue (or a stopped pass's work file) holds lines other than

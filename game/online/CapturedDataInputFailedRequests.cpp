@@ -10,8 +10,8 @@
 //
 // Progress records reach the service in the order they were made: once one
 // fails, the pass holds the later ones back with it. A line the service
-// turns down for good is moved to a kept file and never sent again. An event
-// body is queued before its own POST starts (so a client torn down meanwhile
+// turns down for good is moved to a kept file and never sent again, and so
+// is a body whose own first send was turned down so. An event body is queued before its own POST starts (so a client torn down meanwhile
 // loses nothing) and taken out again once that POST has succeeded; a pass
 // leaves such a line alone while its sender still waits on it.
 
@@ -21,6 +21,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/json/JsonText.h"
 #include "game/online/CapturedDataInput.h"
 #include "game/online/CapturedDataInputDetail.h"
@@ -45,14 +46,6 @@ bool TakeOne(std::multiset<std::string>& set, const std::string& line) {
     if (at == set.end()) return false;
     set.erase(at);
     return true;
-}
-
-// Statuses that say the same request will never be taken: every 4xx but
-// an expired login (401), a time-out (408) and too many requests (429).
-bool RejectedForGood(const CapturedDataInput::Request& request) {
-    if (!FailedRequest(request)) return false;
-    const long status = request->responseCode();
-    return status >= 400 && status < 500 && status != 401 && status != 408 && status != 429;
 }
 
 bool IsProgressRecord(const std::string& line) {
@@ -138,7 +131,26 @@ void DropArrived(std::vector<std::string>& lines) {
 
 }  // namespace
 
+// What the senders and the pass share lives as long as the process does.
+ENGINE_STATICS_RESET(CapturedDataInputFailedRequests) {
+    s_passRunning = false;
+    s_inFlight.clear();
+    s_arrived.clear();
+}
+
 namespace captured_data_input {
+
+bool RejectedForGood(const Request& request) {
+    if (!FailedRequest(request)) return false;
+    const long status = request->responseCode();
+    return status >= 400 && status < 500 && status != 401 && status != 408 && status != 429;
+}
+
+void KeepRejected(const std::string& body) {
+    Log::Warning("<FAILED REQUESTS> the service turned a request down for good; kept in " +
+                 std::string(CapturedDataInput::kFailedFileRejectedName) + ", not sent again");
+    AppendFailedRequestTo(CapturedDataInput::kFailedFileRejectedName, body);
+}
 
 bool QueueHoldsProgressRecord(const std::string& fileName) {
     for (const std::string& name : {fileName, std::string(CapturedDataInput::kFailedFileWorkName)}) {
@@ -235,10 +247,7 @@ engine::StepSequence CapturedDataInput::startFileUpload() {
             co_await SendQueuedLine(engine::RemoveBlanksOutsideStrings(line), result);
             if (!self) co_return;  // the work file keeps this line and the rest
             if (*result == Resend::Rejected) {
-                Log::Warning("<FAILED REQUESTS> the service turned a queued request down for "
-                             "good; kept in " + std::string(kFailedFileRejectedName) +
-                             ", not sent again");
-                AppendFailedRequestTo(kFailedFileRejectedName, line);
+                KeepRejected(line);
             } else if (*result == Resend::Failed) {
                 failed.push_back(line);
                 progressHeld = progressHeld || IsProgressRecord(line);

@@ -347,7 +347,11 @@ engine::StepSequence CapturedDataInput::PostProgressRecord(std::string body, std
     Prefs::SetString(kUserResponsePrefs, body);
     if (request->isDone()) {
         Global::LastResponseFromServer = request->text();
-        if (!request->error().empty()) {
+        if (RejectedForGood(request)) {
+            // Out of the queue: a second send would be turned down the same way.
+            KeepRejected(body);
+            if (queued) *arrived = true;
+        } else if (!request->error().empty()) {
             if (!queued) AppendFailedRequestTo(fileName, body);
             LogFailedFileLines(fileName, kFileLineTag, false);
         } else if (queued) {

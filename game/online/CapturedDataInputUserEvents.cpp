@@ -91,6 +91,10 @@ engine::StepSequence CapturedDataInput::SendEventBody(std::string body, bool tes
     if (Succeeded(request)) {
         inFlight.arrived = true;
         Log::Info("<EVENT_PHQ>:" + Loggable(request->text()));
+    } else if (RejectedForGood(request)) {
+        // Out of the queue: a second send would be turned down the same way.
+        KeepRejected(body);
+        inFlight.arrived = true;
     } else {
         logQueued(body);
     }

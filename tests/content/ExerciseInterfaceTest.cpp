@@ -35,7 +35,7 @@ TEST_F(ExerciseInterfaceTest, EveryMemberWaitsSwitchedOffOnItsLevelsInterface) {
                                     "L6ShieldAgaDepression",  "L6StopTrashTurnIt",
                                     "L6MatchingTextDragDrop", "L6SortItNegotiate",
                                     "L7ShieldAgaDepression",  "L7ShieldAgaDepression2",
-                                    "L7LessonsMatch"};
+                                    "L7LessonsMatch",         "L7TakingHome"};
     for (const char* member : kMembers) {
         const game::SwitchRow* row = game::FindSwitchRow(member);
         ASSERT_NE(row, nullptr) << member;

@@ -36,6 +36,7 @@
 #include "game/levels/ReleaseGem.h"
 #include "game/screens/NextScreen.h"
 #include "game/state/Global.h"
+#include "game/world/CharacterInteraction.h"
 #include "game/world/PlayerMovement.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
@@ -84,6 +85,7 @@ public:
         server.Reply("GET", "/svc/UserResponse", {.body = "{}", .contentType = "application/json"});
         server.Reply("POST", "/svc/UserResponse", {.body = "ok"});
         server.Reply("POST", "/svc/event", {.body = "ok"});
+        server.Reply("POST", "/svc/UserResponse", {.body = "ok"});
     }
 
     // What an installation configured for these servers holds.
@@ -457,6 +459,18 @@ public:
         TapAside(*beacon, {0, 1.2f, 0});
         ASSERT_TRUE(beacon->GetComponent<ReleaseGem>()->m_bReadyToPutGem) << "the beacon ignored the tap";
         ASSERT_TRUE(Until([] { return Global::m_bGemIsFullyReleased; }, 1500)) << "the gem did not settle";
+        if (level == 7) {
+            // The last gem mends the island: the closing cutscene circles the
+            // shield and walks the player up to the mentor, who is asked to talk.
+            engine::GameObject* hub = engine::GameObject::Find("LevelS");
+            engine::Component* finale = hub ? hub->GetComponent("L7FinalCutScene") : nullptr;
+            ASSERT_TRUE(finale && finale->IsEnabled()) << "the last gem did not start the closing cutscene";
+            ASSERT_TRUE(Until([&] { return !finale->IsEnabled(); }, 3000))
+                << "the closing cutscene did not bring the player to the mentor";
+            engine::InputDriver::TapKey(engine::KeyCode::Space);
+            ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }, 300)) << "the mentor did not talk";
+            EXPECT_THAT(TalkThrough(), testing::IsSupersetOf({"L7MentorScene4", "L7MentorScene5", "L7MentorScene6"}));
+        }
         // The mentor speaks up once the gem is in place; the talk opens the portal.
         if (Until([&] { return GuideConversationRuns(); }, 300)) TalkThrough();
         ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));

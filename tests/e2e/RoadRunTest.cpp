@@ -18,6 +18,7 @@
 #include <glm/geometric.hpp>
 
 #include "e2e/GameRun.h"
+#include "e2e/Uploads.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -114,14 +115,12 @@ protected:
         Runner()->SetCurrentDialogue("GuideScene30");
         Step(3);
         eventsBefore = To("POST", "/svc/event").size();
-        recordsBefore = To("POST", "/svc/UserResponse").size();
         Next();
         NextOn("L1Notebook");
         NextOn("FinishedTavikLevel");
     }
 
     std::size_t eventsBefore = 0;
-    std::size_t recordsBefore = 0;
 };
 
 TEST_F(RoadRunTest, OneLevelRunFromTheGuideToTheNextRunsGuideAtLevelTwo) {
@@ -152,16 +151,12 @@ TEST_F(RoadRunTest, OneLevelRunFromTheGuideToTheNextRunsGuideAtLevelTwo) {
         << "the next run's guide did not start";
     EXPECT_EQ(Global::CurrentLevelNumber(), 2);
     EXPECT_EQ(Scene(), "L2GuideScene1");
-    EXPECT_EQ(Count("/svc/event", 0, R"("type":2,"level":2)"), 1) << "the next run's start";
-    // Both level-end saves reached the service with the notebook, and the
-    // next start sent no level-end body again.
-    EXPECT_GE(Count("/svc/UserResponse", recordsBefore, R"("SavePoint":"levelEnd")"), 2);
-    EXPECT_EQ(Count("/svc/UserResponse", recordsBefore, R"("SavePoint":"levelEnd")"),
-              Count("/svc/UserResponse", recordsBefore, R"("Question":"Things I want to change")") +
-                  Count("/svc/UserResponse", recordsBefore, R"("Question": "Things I want to change")"))
+    Step(60);
+    // Every event, save point and progress record of the run arrived once
+    // (the level's end twice), and the queue sent none of them again.
+    e2e::ExpectArrivals(server, e2e::LevelOneRoadUploads());
+    EXPECT_EQ(e2e::Arrived(server, "/svc/UserResponse", R"("Question":"Things I want to change")"), 2)
         << "a level-end record without the notebook";
-    EXPECT_EQ(Count("/svc/event", 0, kLevelEndEvent), 2);
-    EXPECT_EQ(Count("/svc/event", 0, R"("type":3,)"), 1);
 }
 
 TEST_F(RoadRunTest, NetworkLostDuringTheGoodbyeEverythingArrivesAtTheNextStart) {
@@ -183,8 +178,15 @@ TEST_F(RoadRunTest, NetworkLostDuringTheGoodbyeEverythingArrivesAtTheNextStart) 
     LogIn();
     ASSERT_TRUE(Until([&] { return Count("/svc/event", 0, kLevelEndEvent) == 2; }, 3000))
         << "the goodbye's save-point event never arrived";
-    EXPECT_EQ(Count("/svc/event", 0, R"("type":3,)"), 1);
-    EXPECT_GE(Count("/svc/UserResponse", recordsBefore, R"("SavePoint":"levelEnd")"), 2);
+    // The level 2 run started offline, and again after the restart.
+    ASSERT_TRUE(Until([&] { return Count("/svc/event", 0, R"("type":2,"level":2,)") == 2; }, 3000))
+        << "the next run did not start";
+    Step(60);
+    // What waited in the queue went once, after the bodies sent online.
+    std::vector<e2e::Upload> uploads = e2e::LevelOneRoadUploads();
+    for (e2e::Upload& upload : uploads)
+        if (upload.part == R"("type":2,"level":2,)") upload.times = 2;
+    e2e::ExpectArrivals(server, uploads);
 }
 
 }  // namespace

@@ -37,6 +37,14 @@ httplib::Server* MakeSelfSignedServer() {
     return server;
 }
 
+// The reply promises a body that never comes: the server gives up writing
+// it and closes the connection, so the client's transfer fails.
+void CutConnection(httplib::Response& res) {
+    res.status = 200;
+    res.set_content_provider(
+        1, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+}
+
 }  // namespace
 
 std::string ReceivedRequest::Header(const std::string& name) const {
@@ -125,8 +133,18 @@ void LoopbackServer::Handle(const void* request, void* response) {
     }
 
     LoopbackReply reply{404, "no reply set", "text/plain", {}, {}};
+    LoopbackFault fault = LoopbackFault::None;
     {
         std::unique_lock lock(m_mutex);
+        const std::size_t index = m_arrivals[{r.method, r.path}]++;
+        if (m_faults) fault = m_faults(r, index);
+        if (fault == LoopbackFault::DropRequest) {
+            m_droppedRequests.push_back(std::move(r));
+            lock.unlock();
+            CutConnection(res);
+            return;
+        }
+        if (fault == LoopbackFault::DropReply) m_droppedReplies.push_back(r);
         m_received.push_back(std::move(r));
         m_changed.notify_all();
         if (auto it = m_replies.find({req.method, req.path}); it != m_replies.end())
@@ -135,9 +153,28 @@ void LoopbackServer::Handle(const void* request, void* response) {
             m_changed.wait_for(lock, reply.delay, [this] { return m_stopping; });
         }
     }
+    if (fault == LoopbackFault::DropReply) {
+        CutConnection(res);
+        return;
+    }
     res.status = reply.status;
     for (const auto& [k, v] : reply.headers) res.set_header(k, v);
     res.set_content(reply.body, reply.contentType);
+}
+
+void LoopbackServer::InjectFaults(FaultPlan plan) {
+    std::lock_guard lock(m_mutex);
+    m_faults = std::move(plan);
+}
+
+std::vector<ReceivedRequest> LoopbackServer::droppedRequests() const {
+    std::lock_guard lock(m_mutex);
+    return m_droppedRequests;
+}
+
+std::vector<ReceivedRequest> LoopbackServer::droppedReplies() const {
+    std::lock_guard lock(m_mutex);
+    return m_droppedReplies;
 }
 
 int LoopbackServer::UnusedPort() {

@@ -3,10 +3,14 @@
 // tests that send real requests. It records every request as it arrived and
 // answers from a table of replies (404 for anything else). Replies can be
 // delayed; a delay ends early when the server stops, so a test never waits
-// for a reply nobody reads.
+// for a reply nobody reads. A fault plan can cut a request's connection,
+// before the request is handled or after, for tests of what a client does
+// when the network fails it.
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -42,9 +46,23 @@ struct LoopbackReply {
     std::vector<std::pair<std::string, std::string>> headers{};
 };
 
+// What the server does with a request, beyond its reply.
+enum class LoopbackFault {
+    None,
+    // The connection is cut before the request is handled: it is not
+    // received, and the client sees a failed transfer.
+    DropRequest,
+    // The request is handled and received, then the connection is cut
+    // before the client has the reply: the client sees a failed transfer.
+    DropReply,
+};
+
 class LoopbackServer {
 public:
     enum class Tls { Off, SelfSigned };
+    // Decides the fault for each request as it arrives: `index` counts the
+    // earlier requests of the same method and path, dropped ones included.
+    using FaultPlan = std::function<LoopbackFault(const ReceivedRequest&, std::size_t index)>;
 
     explicit LoopbackServer(Tls tls = Tls::Off);
     ~LoopbackServer();
@@ -63,6 +81,13 @@ public:
     // Waits (real time) until at least count requests have arrived.
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
 
+    // From now on every request goes through the plan; an empty plan ends it.
+    void InjectFaults(FaultPlan plan);
+    // The requests that a fault plan cut, in arrival order: those dropped
+    // before they were handled, and those handled whose reply was dropped.
+    std::vector<ReceivedRequest> droppedRequests() const;
+    std::vector<ReceivedRequest> droppedReplies() const;
+
     // A loopback port on which nothing listens, for refused connections.
     static int UnusedPort();
 
@@ -79,6 +104,10 @@ private:
     bool m_stopping = false;
     std::map<std::pair<std::string, std::string>, LoopbackReply> m_replies;
     std::vector<ReceivedRequest> m_received;
+    FaultPlan m_faults;
+    std::map<std::pair<std::string, std::string>, std::size_t> m_arrivals;
+    std::vector<ReceivedRequest> m_droppedRequests;
+    std::vector<ReceivedRequest> m_droppedReplies;
 };
 
 }  // namespace testing_support

@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenOverlays.h"
+#include "game/exercises/L7TakingHome.h"
 #include "game/exercises/shield/DragDropShield.h"
 #include "game/exercises/shield/L7ShieldAgaDepression2.h"
 #include "game/exercises/shield/ShieldScreen.h"
@@ -35,11 +36,11 @@ const std::array<LevelMembers, 7> kMembers{{
       "L3TurnItDown", "L3DragWordsHowIReact", "L3DragDropWords", "L3DragDropWords2", "L3DragDropWords3",
       "L3DragDropWords4", "L3DragDropWords5"}},
     {4, {"L4ShieldAgaDepression", "L4DragDropWords", "L4DragDropWords2", "L4EnterTexts"}},
-    {5, {"L5ShieldAgaDepression", "L5DragDropWords", "L5DragDropWords2", "L5DragDropShield"}},
+    {5, {"L5ShieldAgaDepression", "L5DragDropWords", "L5DragDropWords2", "L5DragDropShield", "L5EnterTexts"}},
     {6,
      {"L6ShieldAgaDepression", "L6StopTrashTurnIt", "L6MatchingTextDragDrop", "L6SortItNegotiate",
       "KeyButtonScriptRAPA"}},
-    {7, {"L7ShieldAgaDepression", "L7ShieldAgaDepression2", "L7LessonsMatch"}},
+    {7, {"L7ShieldAgaDepression", "L7ShieldAgaDepression2", "L7LessonsMatch", "L7TakingHome"}},
 }};
 
 GameObject& LevelInterface(GameObject& gui, int level) {
@@ -73,6 +74,12 @@ void Dress(engine::Component& member, const ShieldLooks& looks) {
         l7->m_skin = SkinWith({"Titles", "ShieldText"});
     }
     if (auto* down = dynamic_cast<FeelingDownScreen*>(&member)) down->m_skin = SkinWith({});
+    // The six take-home pictures; the notebook knows each message by its picture's name.
+    if (auto* home = dynamic_cast<L7TakingHome*>(&member)) {
+        home->m_skin = SkinWith({});
+        for (int k = 1; k <= 6; ++k)
+            home->m_textures.push_back(engine::Texture::Create("taketoday_" + std::to_string(k), 180, 180));
+    }
     if (auto* relax = dynamic_cast<L2RelaxYourMuscles*>(&member)) relax->m_skin = SkinWith({});
 }
 

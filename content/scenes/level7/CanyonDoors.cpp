@@ -24,7 +24,7 @@ void MakeCanyonDoors(GameObject& root) {
         x = -x;
     }
     for (const char* leaf : kDoorTwo) {
-        GameObject* gate = Place(leaf, {x, -10.5f, 82}, root.transform());
+        GameObject* gate = Place(leaf, {x, -10.5f, 87}, root.transform());
         Mover(*gate, {2.f * x, 0, 0});
         script->DoorTwo.emplace_back(gate);
         x = -x;

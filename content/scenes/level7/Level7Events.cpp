@@ -212,17 +212,17 @@ void MakeCliff(GameObject& root, Lv7CliffCutScene& cut) {
 // the rain it brings.
 void MakeStorm(GameObject& root) {
     for (auto [name, intensity] : {std::pair{"Light Main", 0.7f}, std::pair{"Light Rim", 0.3f}}) {
-        auto* light = Place(name, {0, 30, 100}, root.transform())->AddComponent<engine::Light>();
+        auto* light = Place(name, {0, 30, 75}, root.transform())->AddComponent<engine::Light>();
         light->SetIntensity(intensity);
     }
-    auto* rain = Place("Rain Level7", {0, 8, 98}, root.transform())->AddComponent<engine::ParticleSystem>();
+    auto* rain = Place("Rain Level7", {0, 8, 75}, root.transform())->AddComponent<engine::ParticleSystem>();
     rain->main().playOnAwake = false;
-    GameObject* weather = Place("WeatherChange", {-3, -12, 98}, root.transform());
+    GameObject* weather = Place("WeatherChange", {-3, -12, 75}, root.transform());
     auto* thunder = AddDisabled<engine::AudioSource>(*weather);
     thunder->SetClip(engine::AudioClip::Load("AudioSounds/Sounds/sfx-storm"));
     thunder->SetLoop(true);
     AddDisabled<L7WeatherChange>(*weather);
-    Point(root, "37047", {1, -9, 98});
+    Point(root, "37047", {1, -9, 75});
     engine::RenderSettings::SetFog(true);
     engine::RenderSettings::SetFogColor({0.235f, 0.168f, 0.56f, 1.f});
     engine::RenderSettings::SetFogDensity(0.1f);

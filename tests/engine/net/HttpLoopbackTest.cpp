@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/net/Http.h"
@@ -113,6 +115,37 @@ TEST_F(HttpLoopbackTest, RefusedConnectionGivesANetworkError) {
     // Addresses carry tokens and error texts reach the log.
     EXPECT_EQ(request->error().find("secret-token"), std::string::npos);
     EXPECT_EQ(request->responseCode(), 0);
+}
+
+TEST_F(HttpLoopbackTest, CutConnectionGivesANetworkErrorWhetherOrNotTheServerHandledIt) {
+    using testing_support::LoopbackFault;
+    m_server.Reply("POST", "/event", {200, "ok"});
+    // The first POST is cut before it is handled, the second after; the third goes through.
+    m_server.InjectFaults([](const testing_support::ReceivedRequest&, std::size_t index) {
+        return index == 0 ? LoopbackFault::DropRequest
+                          : index == 1 ? LoopbackFault::DropReply : LoopbackFault::None;
+    });
+    std::vector<std::shared_ptr<HttpRequest>> requests;
+    for (const char* body : {"first", "second", "third"}) {
+        requests.push_back(Http::Send(HttpRequestData::Post(m_server.Url("/event"), body, "text/plain")));
+        ASSERT_TRUE(Finish(requests.back()));
+    }
+
+    for (int i : {0, 1}) {
+        EXPECT_NE(requests[i]->error(), "") << i;
+        EXPECT_FALSE(requests[i]->error().starts_with("HTTP/")) << requests[i]->error();
+        EXPECT_EQ(requests[i]->text(), "") << i;
+    }
+    EXPECT_EQ(requests[2]->error(), "");
+    EXPECT_EQ(requests[2]->text(), "ok");
+    const auto received = m_server.ReceivedOn("POST", "/event");
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].body, "second");
+    EXPECT_EQ(received[1].body, "third");
+    ASSERT_EQ(m_server.droppedRequests().size(), 1u);
+    EXPECT_EQ(m_server.droppedRequests()[0].body, "first");
+    ASSERT_EQ(m_server.droppedReplies().size(), 1u);
+    EXPECT_EQ(m_server.droppedReplies()[0].body, "second");
 }
 
 TEST_F(HttpLoopbackTest, TimeoutGivesANetworkError) {

@@ -8,10 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "engine/json/JsonReader.h"
+#include "engine/json/JsonText.h"
 #include "game/online/CapturedDataInputDetail.h"
 
 #include "tests/game/online/OnlineTestFixture.h"
@@ -108,14 +107,28 @@ TEST_F(FailedRequestsTest, InterruptedAppendLeavesOnlyCompleteLinesThatAreAllSen
 
 TEST_F(FailedRequestsTest, ProcessKilledWhileAppendingLeavesCompleteLinesOnly) {
     client->AppendFailedRequest(Event(0));
+    // The child tells of its first appends through a pipe and then goes on
+    // appending until it is killed: the kill always lands among appends,
+    // however slowly the machine runs it.
+    constexpr int kToldAppends = 3;
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        close(told[0]);
         for (int level = 1;; ++level) {
             captured_data_input::AppendFailedRequestTo(client->failedFileName, Event(level));
+            if (level > kToldAppends) continue;
+            const char done = 1;
+            if (write(told[1], &done, 1) != 1) _exit(1);
+            if (level == kToldAppends) close(told[1]);
         }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    close(told[1]);
+    int heard = 0;
+    for (char done = 0; heard < kToldAppends && read(told[0], &done, 1) == 1;) ++heard;
+    close(told[0]);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -124,7 +137,8 @@ TEST_F(FailedRequestsTest, ProcessKilledWhileAppendingLeavesCompleteLinesOnly) {
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
     const auto lines = FileLines();
-    ASSERT_GT(lines.size(), 1u);
+    ASSERT_EQ(heard, kToldAppends) << "the child died before it appended";
+    ASSERT_GT(lines.size(), static_cast<std::size_t>(kToldAppends));
     for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], Event(static_cast<int>(i)));
 
     script->Reply("POST", "*", {.body = "ok"});
@@ -246,7 +260,54 @@ TEST_F(FailedRequestsTest, LineTheServiceTurnsDownForGoodIsKeptAsideAndNotSentAg
             EXPECT_EQ(CountBody(script->sent(), Event(c.status)), 2);
         }
     }
-    EXPECT_TRUE(m_log.Contains("<FAILED REQUESTS> the service turned a queued request down"));
+    EXPECT_TRUE(m_log.Contains("<FAILED REQUESTS> the service turned a request down for good"));
+}
+
+// A body goes to the queue only when its own send failed, and the next pass
+// sends each queued body once: none is added by the queue.
+TEST_F(FailedRequestsTest, OnlyABodyWhoseSendFailedIsQueuedAndThePassSendsItOnce) {
+    constexpr const char* kConfig = "https://cdn.product.test/config/u1";
+    const std::string record =
+        R"({"UserResponse":{"LevelNumber":3,"SavePoint":"L3Game", "FeedBackScore":[0, 0, 0]}})";
+    const std::string event = R"({"userEvent":{"type":5,"level":3,"timestamp":"2024-12-31T23:59:59",)"
+                              R"("source":"Android","data": {"savepoint": "L3Game"}}})";
+    const struct {
+        int status;
+        int sends;  // its own send and the pass's together
+        bool queued;
+        bool keptAside;
+    } cases[] = {{200, 1, false, false}, {500, 2, true, false}, {404, 1, false, true}};
+    for (const auto& c : cases) {
+        for (const bool isRecord : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.status) + (isRecord ? " progress record" : " event"));
+            const std::string& body = isRecord ? record : event;
+            engine::DataFolder::Delete(kFailedFile);
+            engine::DataFolder::Delete(CapturedDataInput::kFailedFileRejectedName);
+            script->ClearReplies();
+            script->ClearSent();
+            Global::userFeedBackScore = {0, 0, 0};
+            client->m_sGameConfigServerURL = kConfig;
+            script->Reply("GET", kConfig,
+                          {.body = std::string(R"({"code":200,"data":{"token":")") + kToken +
+                                   R"(","serviceURL":")" + kService + R"("}})"});
+            script->Reply("POST", "*", {.status = c.status, .body = "reply"});
+
+            RunToEnd(isRecord ? client->SaveOnServerOrLocal(3, "", "L3Game", false)
+                              : client->SavePointEventToServer_NewJsonSchema(5, 3, "L3Game"));
+            EXPECT_EQ(FileLines(), c.queued ? std::vector<std::string>{body} : std::vector<std::string>{});
+
+            // The network is back: the next pass sends what waits, once.
+            script->ClearReplies();
+            script->Reply("POST", "*", {.body = "ok"});
+            RunToEnd(client->startFileUpload());
+            EXPECT_EQ(CountBody(script->sent(), body) +
+                          CountBody(script->sent(), engine::RemoveBlanksOutsideStrings(body)),
+                      c.sends);
+            EXPECT_FALSE(client->HasFailedRequests());
+            EXPECT_EQ(FileLines(CapturedDataInput::kFailedFileRejectedName + 1),
+                      c.keptAside ? std::vector<std::string>{body} : std::vector<std::string>{});
+        }
+    }
 }
 
 TEST_F(FailedRequestsTest, EmptyFileIsDeletedAtOnce) {
