@@ -85,7 +85,6 @@ public:
         server.Reply("GET", "/svc/UserResponse", {.body = "{}", .contentType = "application/json"});
         server.Reply("POST", "/svc/UserResponse", {.body = "ok"});
         server.Reply("POST", "/svc/event", {.body = "ok"});
-        server.Reply("POST", "/svc/UserResponse", {.body = "ok"});
     }
 
     // What an installation configured for these servers holds.
