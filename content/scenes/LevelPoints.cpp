@@ -37,11 +37,12 @@ void MakeLevelPoints(GameObject& root, int level) {
             Make(root, {{"_[id]33038_spiritsky", {0, 14, 60}}});
             break;
         case 6:
-            // Hope's perches along the bridge doors, for a resumed level.
-            Make(root, {{"_[id]90001_hopedoor1", {42, 7, 22}},
-                        {"_[id]90002_hopedoor2", {70, 7, 27}},
-                        {"_[id]90003_hopedoor3", {89, 7, 15}},
-                        {"_[id]36051_hopedoor4", {98, 4, 9}}});
+            // Hope's perches beyond the bridge doors, where her talk at each
+            // door sends her and where a resumed level sends her again.
+            Make(root, {{"_[id]90001_hopedoor1", {2, 4, 31}},
+                        {"_[id]90002_hopedoor2", {2, 4, 43}},
+                        {"_[id]90003_hopedoor3", {2, 4, 55}},
+                        {"_[id]36051_hopedoor4", {2, 4, 67}}});
             break;
         case 7:
             // The King's gem view, the people by the fire, the guard's way
