@@ -333,8 +333,9 @@ void PlayLevel6(GameRunTest& run) {
     EXPECT_EQ(run.Count("/svc/event", events, R"("type":3,"level":6)"), 1);
     EXPECT_EQ(run.Count("/svc/event", events, R"("type":3,)"), 1);
     std::vector<std::string> pages;
-    for (const auto& r : run.To("POST", "/svc/UserResponse"))
-        if (r.body.find(R"("SavePoint":"levelEnd")") != std::string::npos) pages.push_back(r.body);
+    const auto received = run.To("POST", "/svc/UserResponse");
+    for (std::size_t i = records; i < received.size(); ++i)
+        if (received[i].body.find(R"("SavePoint":"levelEnd")") != std::string::npos) pages.push_back(received[i].body);
     ASSERT_EQ(pages.size(), 2u);
     for (const std::string& body : pages) {
         EXPECT_THAT(body, testing::HasSubstr(R"("Question": "A thought I'd like to swap","Answer": [")" + bridge.picked + "\"]"));
