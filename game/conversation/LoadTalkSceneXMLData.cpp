@@ -1,6 +1,7 @@
 #include "game/conversation/LoadTalkSceneXMLData.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 
@@ -68,14 +69,30 @@ constexpr int kQuestionNumberRule = 21;
 constexpr int kFirstSceneElementRule = 22;
 constexpr int kQuestionTypeRule = 24;
 
-// The rule of a key with a fixed name, or -1. Most keys differ in length or
-// first letter, which is looked at before any comparison of the whole.
-int RuleOf(std::string_view key) {
-    for (int i = 0; i < static_cast<int>(std::size(kKeyRules)); ++i) {
-        const std::string_view k = kKeyRules[i].key;
-        if (k.size() == key.size() && k.front() == key.front() && k == key) return i;
+// Where a key stands in kRuleBySlot: its length and end letters tell the
+// fixed-name keys apart, so a key is compared whole once at most.
+constexpr std::size_t SlotOf(std::string_view key) {
+    return (key.size() * 7 + static_cast<unsigned char>(key.front()) * 2 +
+            static_cast<unsigned char>(key.back())) & 63;
+}
+constexpr std::array<std::int8_t, 64> kRuleBySlot = [] {
+    std::array<std::int8_t, 64> slots{};
+    slots.fill(-1);
+    for (std::size_t i = 0; i < std::size(kKeyRules); ++i) {
+        slots[SlotOf(kKeyRules[i].key)] = static_cast<std::int8_t>(i);
     }
-    return -1;
+    return slots;
+}();
+static_assert(std::count_if(kRuleBySlot.begin(), kRuleBySlot.end(),
+                            [](std::int8_t rule) { return rule >= 0; }) ==
+                  static_cast<std::ptrdiff_t>(std::size(kKeyRules)),
+              "two fixed-name keys share a slot: change SlotOf's factors");
+
+// The rule of a key with a fixed name, or -1.
+int RuleOf(std::string_view key) {
+    if (key.empty()) return -1;
+    const int rule = kRuleBySlot[SlotOf(key)];
+    return rule >= 0 && kKeyRules[rule].key == key ? rule : -1;
 }
 
 std::uint8_t TypesOf(std::string_view questionType) {
@@ -245,7 +262,7 @@ LoadTalkSceneXMLData::ChildResult LoadTalkSceneXMLData::ReadObject(Reading& read
     const std::uint8_t types = *reading.types;
     if (!types) return ChildResult::Skipped;
 
-    const int rule = key.empty() ? -1 : RuleOf(key);
+    const int rule = RuleOf(key);
     bool take = rule >= 0 && rule < kQuestionNumberRule && (kKeyRules[rule].types & types);
     if (!take && types == kMultiChoiceBit) {
         if (rule == kQuestionNumberRule) {

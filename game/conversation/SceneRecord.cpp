@@ -1,14 +1,11 @@
 #include "game/conversation/SceneRecord.h"
 
 #include <algorithm>
+#include <ostream>
 
 SceneRecord::SceneRecord(std::initializer_list<Field> fields) {
     auto store = std::make_shared<SceneRecordStore>();
     for (const Field& field : fields) store->Set(*this, store->Keep(field.first), store->Keep(field.second));
-}
-
-SceneRecord::const_iterator SceneRecord::begin() const {
-    return m_store ? m_store->m_fields.data() + m_first : nullptr;
 }
 
 SceneRecord::const_iterator SceneRecord::find(std::string_view key) const {
@@ -23,6 +20,10 @@ bool operator==(const SceneRecord& a, const SceneRecord& b) {
     });
 }
 
+std::ostream& operator<<(std::ostream& out, const SceneRecord::Field& field) {
+    return out << '(' << field.first << ", " << field.second << ')';
+}
+
 char* SceneRecordStore::TextBuffer(std::size_t size) {
     m_text = std::make_unique_for_overwrite<char[]>(size + 1);
     m_text[size] = '\0';
@@ -34,36 +35,36 @@ std::string_view SceneRecordStore::Keep(std::string_view text) {
     return m_kept.emplace_back(text);
 }
 
-void SceneRecordStore::MakeLast(SceneRecord& record) {
-    const auto end = static_cast<std::uint32_t>(m_fields.size());
-    if (record.m_store.get() == this && record.m_first + record.m_count == end) return;
-    // So that a record's fields always stand together.
-    const std::vector<SceneRecord::Field> fields(record.begin(), record.end());
-    const auto old = record.m_store;  // keeps those views alive meanwhile
-    record.m_store = shared_from_this();
-    record.m_first = end;
-    record.m_count = 0;
-    for (const SceneRecord::Field& field : fields) {
-        m_fields.push_back({Keep(field.first), Keep(field.second)});
-        ++record.m_count;
+void SceneRecordStore::MakeRoom(SceneRecord& record) {
+    if (record.m_store.get() == this && record.end() == m_end && m_end != m_blockEnd) return;
+    // Its fields and one more, at the end. About 64 KiB a block: a file's
+    // worth costs few allocations and leaves little room unused.
+    constexpr std::size_t kBlockFields = 2048;
+    const std::size_t need = record.m_count + 1;
+    if (static_cast<std::size_t>(m_blockEnd - m_end) < need) {
+        const std::size_t room = std::max(kBlockFields, 2 * need);
+        m_blocks.push_back(std::make_unique_for_overwrite<Field[]>(room));
+        m_end = m_blocks.back().get();
+        m_blockEnd = m_end + room;
     }
+    // Texts from another store are kept here.
+    const auto old = record.m_store;  // keeps those texts alive meanwhile
+    Field* first = m_end;
+    for (const Field& field : record) {
+        *m_end++ = old.get() == this ? field : Field{Keep(field.first), Keep(field.second)};
+    }
+    record.m_store = shared_from_this();
+    record.m_first = first;
 }
 
 void SceneRecordStore::Set(SceneRecord& record, std::string_view key, std::string_view value) {
-    MakeLast(record);
-    auto* first = m_fields.data() + record.m_first;
-    auto* held = std::find_if(first, first + record.m_count,
-                              [key](const SceneRecord::Field& field) { return field.first == key; });
-    if (held != first + record.m_count) {
-        held->second = value;
+    const auto held = record.find(key);
+    if (held == record.end()) {
+        Append(record, key, value);
         return;
     }
-    m_fields.push_back({key, value});
-    ++record.m_count;
-}
-
-void SceneRecordStore::Append(SceneRecord& record, std::string_view key, std::string_view value) {
-    MakeLast(record);
-    m_fields.push_back({key, value});
-    ++record.m_count;
+    const auto at = held - record.begin();
+    // Made the last record here first: a record read before stays as read.
+    MakeRoom(record);
+    m_end[-static_cast<std::ptrdiff_t>(record.m_count) + at].second = value;
 }

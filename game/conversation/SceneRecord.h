@@ -10,17 +10,21 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 class SceneRecordStore;
 
 class SceneRecord {
 public:
-    using Field = std::pair<std::string_view, std::string_view>;
+    // A key and its value. Plain views, so that a file's fields move as bytes.
+    struct Field {
+        std::string_view first;   // the key
+        std::string_view second;  // its value
+    };
     using value_type = Field;
     using const_iterator = const Field*;
     using iterator = const_iterator;
@@ -30,8 +34,8 @@ public:
     // given twice keeps its last value.
     SceneRecord(std::initializer_list<Field> fields);
 
-    const_iterator begin() const;
-    const_iterator end() const { return begin() + m_count; }
+    const_iterator begin() const { return m_first; }
+    const_iterator end() const { return m_first + m_count; }
     // The field with the key, or end().
     const_iterator find(std::string_view key) const;
     std::size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
@@ -44,10 +48,13 @@ public:
 private:
     friend class SceneRecordStore;
     std::shared_ptr<const SceneRecordStore> m_store;
-    // Where its fields start in the store, and how many there are.
-    std::uint32_t m_first = 0;
+    // Its fields, in the store.
+    const Field* m_first = nullptr;
     std::uint32_t m_count = 0;
 };
+
+// As "(key, value)", for messages.
+std::ostream& operator<<(std::ostream& out, const SceneRecord::Field& field);
 
 // What the records of one file hold their texts and fields in. Records are
 // built one at a time, each at the end of the store.
@@ -65,14 +72,25 @@ public:
     // Both texts must live as long as the store (in its text or kept).
     void Set(SceneRecord& record, std::string_view key, std::string_view value);
     // As Set, for a key the record does not hold yet.
-    void Append(SceneRecord& record, std::string_view key, std::string_view value);
+    void Append(SceneRecord& record, std::string_view key, std::string_view value) {
+        // Once per field of a file: the usual case stays here.
+        if (record.m_store.get() != this || record.end() != m_end || m_end == m_blockEnd) {
+            MakeRoom(record);
+        }
+        *m_end++ = {key, value};
+        ++record.m_count;
+    }
 
 private:
-    // Moves the record's fields to the end of this store unless they stand there.
-    void MakeLast(SceneRecord& record);
+    using Field = SceneRecord::Field;
+    // Makes the record the last one here, with room for one more field.
+    void MakeRoom(SceneRecord& record);
 
-    friend class SceneRecord;
     std::unique_ptr<char[]> m_text;
     std::deque<std::string> m_kept;  // a deque: growing moves no text
-    std::vector<SceneRecord::Field> m_fields;  // record after record
+    // The fields, record after record, in blocks that never move: a record
+    // that outgrows its block moves to a new one whole.
+    std::vector<std::unique_ptr<Field[]>> m_blocks;
+    Field* m_end = nullptr;       // past the last field
+    Field* m_blockEnd = nullptr;  // past the last block's room
 };

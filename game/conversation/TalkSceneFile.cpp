@@ -6,6 +6,10 @@
 
 namespace {
 
+bool IsName(const char* text) {
+    return text[0] == 'n' && text[1] == 'a' && text[2] == 'm' && text[3] == 'e' && text[4] == 0;
+}
+
 bool IsText(pugi::xml_node_type type) {
     return type == pugi::node_pcdata || type == pugi::node_cdata;
 }
@@ -59,9 +63,10 @@ bool Walk(const engine::XmlDocument& document,
             TalkSceneChildView child;
             child.name = node.name();
             if (child.name == "scene") flat = false;
-            // Most children have no attribute at all.
-            if (node.first_attribute()) {
-                const pugi::xml_attribute name = node.attribute("name");
+            // Most children have no attribute at all, and an object has its
+            // name for its only one.
+            if (const pugi::xml_attribute first = node.first_attribute()) {
+                const pugi::xml_attribute name = IsName(first.name()) ? first : node.attribute("name");
                 child.hasNameAttribute = static_cast<bool>(name);
                 child.nameAttribute = name.value();
             }

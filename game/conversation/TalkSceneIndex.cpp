@@ -1,10 +1,53 @@
 #include "game/conversation/TalkSceneIndex.h"
 
 #include <algorithm>
-#include <functional>
+#include <bit>
+#include <cstring>
 
+namespace {
+
+std::uint64_t Load8(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+std::uint64_t Load4(const char* p) {
+    std::uint32_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+}  // namespace
+
+// Most values are short names: they are hashed a word or two at a time,
+// inline, where a library hash would cost a call and a loop per value.
 std::uint64_t TalkSceneIndex::Hash(std::string_view value) {
-    return std::hash<std::string_view>{}(value);
+    constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15;
+    const char* p = value.data();
+    std::size_t n = value.size();
+    std::uint64_t h = n * kOdd;
+    for (; n > 16; p += 16, n -= 16) h = std::rotl((h ^ Load8(p)) * kOdd, 29) ^ Load8(p + 8);
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    if (n >= 8) {
+        a = Load8(p);
+        b = Load8(p + n - 8);  // overlaps the first word when shorter than 16
+    } else if (n >= 4) {
+        a = Load4(p);
+        b = Load4(p + n - 4);
+    } else if (n > 0) {
+        a = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8 |
+            static_cast<unsigned char>(p[n - 1]) << 16;
+    }
+    h = std::rotl((h ^ a) * kOdd, 29) ^ b;
+    // The table takes the low bits: every bit of the value must reach them.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccd;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53;
+    h ^= h >> 33;
+    return h;
 }
 
 const TalkSceneIndex::Chain* TalkSceneIndex::Find(std::uint64_t hash) const {
@@ -32,7 +75,7 @@ void TalkSceneIndex::Reserve(std::size_t more) {
     }
 }
 
-TalkSceneIndex::Chain& TalkSceneIndex::Insert(std::uint64_t hash) {
+inline TalkSceneIndex::Chain& TalkSceneIndex::Insert(std::uint64_t hash) {
     const std::size_t mask = m_chains.size() - 1;
     std::size_t i = hash & mask;
     while (m_chains[i].newest != kEnd && m_chains[i].hash != hash) i = (i + 1) & mask;
@@ -50,7 +93,7 @@ void TalkSceneIndex::Add(const SceneRecord& record, std::uint32_t position) {
     constexpr std::size_t kBatch = 16;
     std::uint64_t hashes[kBatch];
     for (auto field = record.begin(); field != record.end();) {
-        Reserve(kBatch);
+        if ((m_chainCount + kBatch) * 2 > m_chains.size()) Reserve(kBatch);
         const std::size_t mask = m_chains.size() - 1;
         std::size_t count = 0;
         for (; field != record.end() && count < kBatch; ++field) {

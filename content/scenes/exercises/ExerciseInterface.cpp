@@ -36,10 +36,10 @@ const std::array<LevelMembers, 7> kMembers{{
       "L3TurnItDown", "L3DragWordsHowIReact", "L3DragDropWords", "L3DragDropWords2", "L3DragDropWords3",
       "L3DragDropWords4", "L3DragDropWords5"}},
     {4, {"L4ShieldAgaDepression", "L4DragDropWords", "L4DragDropWords2", "L4EnterTexts"}},
-    {5, {"L5ShieldAgaDepression", "L5DragDropWords", "L5DragDropWords2", "L5DragDropShield"}},
+    {5, {"L5ShieldAgaDepression", "L5DragDropWords", "L5DragDropWords2", "L5DragDropShield", "L5EnterTexts"}},
     {6,
      {"L6ShieldAgaDepression", "L6StopTrashTurnIt", "L6MatchingTextDragDrop", "L6SortItNegotiate",
-      "KeyButtonScriptRAPA"}},
+      "KeyButtonScriptRAPA", "L6NegativeStatement", "L6AnalyseNegativeStatement"}},
     {7, {"L7ShieldAgaDepression", "L7ShieldAgaDepression2", "L7LessonsMatch", "L7TakingHome"}},
 }};
 

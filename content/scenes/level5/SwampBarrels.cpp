@@ -1,10 +1,11 @@
 #include "content/scenes/level5/SwampBarrels.h"
 
 #include "content/scenes/BarrelGameScene.h"
+#include "content/scenes/level5/SwampLayout.h"
 #include "engine/core/GameObject.h"
 
 void MakeSwampBarrels(engine::GameObject& root) {
-    const engine::Vector3 centre{-30, 0, 40};
+    const engine::Vector3 centre = level5::kBarrels;
     engine::GameObject::Create("[id]35021_hopeatbarrels", root.transform())
         ->transform()
         ->SetPosition(centre + engine::Vector3(-3, 2, 1));

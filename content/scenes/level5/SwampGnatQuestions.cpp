@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/level5/SwampLayout.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -48,7 +49,7 @@ GameObject* Child(GameObject& parent, const std::string& name, const Vector3& at
 }  // namespace
 
 void MakeSwampGnatQuestions(GameObject& root) {
-    const Vector3 centre{40, 0, 60};
+    const Vector3 centre = level5::kGemGnats;
     for (const auto& [id, at] : {std::pair{"[id]35033_hopeatgem", centre + Vector3(-3, 2, 2)},
                                  std::pair{"[id]35034_gnatsview", centre + Vector3(0, 3, -8)},
                                  std::pair{"[id]35034_gnatsview.Target", centre + Vector3(0, 3, 4)},
