@@ -105,8 +105,8 @@ public:
     }
 
     // A returning player logs in on the login screen, which starts the
-    // guide's conversation.
-    void LogIn() {
+    // guide's conversation (or, for a run saved mid-level, loads the level).
+    void LogIn(bool toTheGuide = true) {
         Configure(true);
         StartGame();
         auto* user = Find<engine::InputField>("UserName");
@@ -116,6 +116,7 @@ public:
         Step(engine::UiDriver::TypeInto(*user, "ann", false) + 1);
         Step(engine::UiDriver::TypeInto(*password, "s3cret-pw", false) + 1);
         Step(engine::UiDriver::Click(*login) + 1);
+        if (!toTheGuide) return;
         ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }))
             << "the guide's conversation did not start";
     }
