@@ -105,8 +105,16 @@ public:
     }
 
     // A returning player logs in on the login screen, which starts the
-    // guide's conversation (or, for a run saved mid-level, loads the level).
-    void LogIn(bool toTheGuide = true) {
+    // guide's conversation.
+    void LogIn() {
+        ASSERT_NO_FATAL_FAILURE(SubmitLogin());
+        ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }))
+            << "the guide's conversation did not start";
+    }
+
+    // The game started, and the returning player's name and password sent
+    // from the login screen; what the run resumes at follows.
+    void SubmitLogin() {
         Configure(true);
         StartGame();
         auto* user = Find<engine::InputField>("UserName");
@@ -116,9 +124,6 @@ public:
         Step(engine::UiDriver::TypeInto(*user, "ann", false) + 1);
         Step(engine::UiDriver::TypeInto(*password, "s3cret-pw", false) + 1);
         Step(engine::UiDriver::Click(*login) + 1);
-        if (!toTheGuide) return;
-        ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }))
-            << "the guide's conversation did not start";
     }
 
     void StartGame() {

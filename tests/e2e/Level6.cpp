@@ -374,7 +374,7 @@ TEST_F(Level6Run, ResumedPastTheFourthDoorThePlayerGoesOnToTheGem) {
     server.Reply("GET", "/svc/UserResponse",
                  {.body = R"({"UserResponse":{"LevelNumber":6,"SavePoint":"L6GameMid4", "FeedBackScore":[0, 0, 0], "NoteBook":[]}})",
                   .contentType = "application/json"});
-    ASSERT_NO_FATAL_FAILURE(LogIn(false));
+    ASSERT_NO_FATAL_FAILURE(SubmitLogin());
     ASSERT_TRUE(InScene("Level6_Bridge")) << "the save point did not lead back to the bridge";
     Bridge bridge(*this);
     // Back at the save point, free, with the four doors open behind.
