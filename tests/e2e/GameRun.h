@@ -477,7 +477,8 @@ public:
                 << "the closing cutscene did not bring the player to the mentor";
             engine::InputDriver::TapKey(engine::KeyCode::Space);
             ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }, 300)) << "the mentor did not talk";
-            EXPECT_THAT(TalkThrough(), testing::IsSupersetOf({"L7MentorScene4", "L7MentorScene5", "L7MentorScene6"}));
+            EXPECT_THAT(TalkThrough(),
+                        testing::IsSupersetOf({"L7MentorScene4", "L7MentorScene5", "L7MentorScene6"}));
         }
         // The mentor speaks up once the gem is in place; the talk opens the portal.
         if (Until([&] { return GuideConversationRuns(); }, 300)) TalkThrough();
