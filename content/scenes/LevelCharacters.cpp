@@ -64,6 +64,15 @@ void MakeLevelOneCharacters(GameObject&) {
     Character("Traveller", {-6, 0, 20});
 }
 
+// The ice cave: Cass, who takes the player to the fire person for an ember,
+// the fire person by the hearth, and the fire person by the cave's end who
+// holds the gem.
+void MakeLevelTwoCharacters(GameObject&) {
+    Walker("Cass", {-3, 0, 22});
+    Character("Fireperson", {-8, 0, 30});
+    Character("Fireperson2", {3, 0, 66});
+}
+
 // The lava fields: the keeper by the arrival, the keeper of the rock slide
 // and Cass, who goes on ahead after her talk.
 void MakeLevelThreeCharacters(GameObject& root) {

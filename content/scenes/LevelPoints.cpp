@@ -27,10 +27,10 @@ void MakeLevelPoints(GameObject& root, int level) {
     switch (level) {
         case 2:
             // The views on the second fire person's gem and on the ember's hand-over.
-            Make(root, {{"_[id]22006_gemview", {4, 3, 50}},
-                        {"_[id]22006_gemview.Target", {4, 1, 56}},
-                        {"_[id]22423_emberview", {12, 3, 0}},
-                        {"_[id]22423_emberview.Target", {15, 1, 5}}});
+            Make(root, {{"_[id]22006_gemview", {6, 3, 61}},
+                        {"_[id]22006_gemview.Target", {3, 1, 66}},
+                        {"_[id]22423_emberview", {-1, 3, 22}},
+                        {"_[id]22423_emberview.Target", {-7, 1, 29}}});
             break;
         case 3:
             // Where the fire spirits fly off to.

@@ -85,7 +85,6 @@ public:
         server.Reply("GET", "/svc/UserResponse", {.body = "{}", .contentType = "application/json"});
         server.Reply("POST", "/svc/UserResponse", {.body = "ok"});
         server.Reply("POST", "/svc/event", {.body = "ok"});
-        server.Reply("POST", "/svc/UserResponse", {.body = "ok"});
     }
 
     // What an installation configured for these servers holds.
@@ -395,14 +394,15 @@ public:
         Tap(object, offset);
     }
 
-    // Walks up to a character, asks to talk (Space) and talks it through.
-    std::vector<std::string> TalkWith(const char* name, int answer = 0) {
+    // Walks up to a character, asks to talk (Space) and talks it through;
+    // `steps` as for TalkThrough (timed scenes take their time).
+    std::vector<std::string> TalkWith(const char* name, int answer = 0, int steps = 120) {
         EXPECT_TRUE(WalkTo(name, 3.f)) << "could not reach " << name;
         engine::InputDriver::TapKey(engine::KeyCode::Space);
         EXPECT_TRUE(Until([&] { return Runner() && Runner()->isActiveAndEnabled(); }, 400))
             << name << " does not talk";
         EXPECT_EQ(Global::CurrentInteractNPC(), name);
-        std::vector<std::string> scenes = TalkThrough(answer);
+        std::vector<std::string> scenes = TalkThrough(answer, steps);
         EXPECT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the talk with " << name << " did not end";
         return scenes;
     }

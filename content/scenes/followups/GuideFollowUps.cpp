@@ -106,9 +106,11 @@ void LevelOne(GameObject& root) {
 }
 
 void LevelTwo(GameObject& root) {
-    Markers(root, {{"32004", {-6, 0, 20}}, {"32005", {-4, 1, 18}}, {"32007", {0, 0, 12}},
-                   {"32021", {2, 3, 10}}, {"32022", {-2, 3, 22}}, {"32023", {4, 3, 30}}});
-    Fake("FakeTuiIceCave", {0, 0, 8}, 2.f);
+    // Cass's and the player's places by the fire person, Cass's place on her
+    // way back, and where Hope waits after each of her talks.
+    Markers(root, {{"32004", {-7, 0, 28}}, {"32005", {-6, 0, 27}}, {"32007", {-3, 0, 25}},
+                   {"32021", {3, 3, 20}}, {"32022", {-2, 3, 38}}, {"32023", {2, 3, 62}}});
+    Fake("FakeTuiIceCave", {0, 0, 39}, 2.f);
 }
 
 void LevelThree(GameObject& root) {
