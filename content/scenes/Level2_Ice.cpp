@@ -4,12 +4,14 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
+#include "content/scenes/LevelCharacters.h"
 #include "content/scenes/LevelPoints.h"
 #include "content/scenes/level2/IceCave.h"
 #include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 
 namespace {
 
@@ -22,6 +24,9 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 2);
+    // The gem waits with the fire person at the cave's end, who hands it over.
+    GameObject::Find("Gem2")->transform()->SetPosition({3, 1, 66.7f});
+    level_characters::MakeLevelTwoCharacters(*root);
     level2::MakeIceCave(*root);
     MakeGuideFollowUps(*root, 2);
     MakeLevelPoints(*root, 2);

@@ -1,7 +1,9 @@
-// The level 6 bridge land.
-// It holds the level root "Level6", the level-start save, the saving icon and the
-// player's bodies; the level's places, characters and scripts are built onto
-// the root below.
+// The level 6 bridge land: from the eagle's landing place the bridge woman
+// at the bridge's head, the four minigame doors along the bridge, the temple
+// guardian at its far end and the temple with its gnats and the chest that
+// holds the gem. It holds the level root "Level6", the level-start save, the
+// saving icon and the player's bodies; the level's places, characters and
+// scripts are built onto the root below.
 
 #include "content/scenes/LevelBasics.h"
 #include "content/scenes/LevelPoints.h"
@@ -20,12 +22,12 @@ using engine::GameObject;
 void Build() {
     GameObject* root = GameObject::Create("Level6");
     level_characters::MakeLevelSixCharacters(*root);
-    MakeBuildingGnats(*root);
 
     MakeLevelServices(true);
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 6);
+    MakeBuildingGnats(*root);
     level6::MakeBridgeDoors(*root);
     MakeGuideFollowUps(*root, 6);
     MakeLevelPoints(*root, 6);

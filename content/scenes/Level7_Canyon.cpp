@@ -10,11 +10,11 @@
 #include "content/scenes/LevelCharacters.h"
 #include "content/scenes/LevelPoints.h"
 #include "content/scenes/ScenePieces.h"
-#include "content/scenes/level7/CanyonDoors.h"
 #include "content/scenes/followups/GuideFollowUps.h"
+#include "content/scenes/level7/CanyonBarrels.h"
+#include "content/scenes/level7/CanyonDoors.h"
 #include "content/scenes/level7/Level7Events.h"
 #include "content/scenes/road/LevelRoad.h"
-#include "content/scenes/level7/CanyonBarrels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -29,7 +29,8 @@ using engine::GameObject;
 void MakeSaveTriggers(GameObject& root) {
     const float along[] = {92, 106, 134};
     for (int i = 0; i < 3; ++i) {
-        GameObject* trigger = scene_pieces::Zone("saveTrigger" + std::to_string(i + 1), {0, -11, along[i]}, {30, 3, 2});
+        GameObject* trigger = scene_pieces::Zone("saveTrigger" + std::to_string(i + 1),
+                                                 {0, -11, along[i]}, {30, 3, 2});
         trigger->transform()->SetParent(root.transform());
         trigger->AddComponent<levelSaveTrigger>();
     }

@@ -2,11 +2,13 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "content/scenes/level5/SwampLayout.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "game/world/CharacterInteraction.h"
 #include "game/levels/levelscript/LevelSevenScript.h"
@@ -62,6 +64,15 @@ void MakeLevelOneCharacters(GameObject&) {
     Character("Traveller", {-6, 0, 20});
 }
 
+// The ice cave: Cass, who takes the player to the fire person for an ember,
+// the fire person by the hearth, and the fire person by the cave's end who
+// holds the gem.
+void MakeLevelTwoCharacters(GameObject&) {
+    Walker("Cass", {-3, 0, 22});
+    Character("Fireperson", {-8, 0, 30});
+    Character("Fireperson2", {3, 0, 66});
+}
+
 // The lava fields: the keeper by the arrival, the keeper of the rock slide
 // and Cass, who goes on ahead after her talk.
 void MakeLevelThreeCharacters(GameObject& root) {
@@ -83,10 +94,15 @@ void MakeLevelFourCharacters(GameObject& root) {
 // The swamp: the guard who lets the player at the barrels.
 void MakeLevelFiveCharacters(GameObject&) { Character("Swampguy", level5::kGuard); }
 
-// The bridge land: Cass, who goes on ahead after her talk.
+// The bridge land: Cass by the landing place, who goes on ahead after her
+// talk; the bridge woman at the bridge's head and the temple guardian at its
+// far end, both facing the player coming along the bridge.
 void MakeLevelSixCharacters(GameObject& root) {
     Walker("Cass", {-3, 0, 8});
-    Marker(root, "24334", "cassahead", {-3, 0, 22});
+    Marker(root, "24334", "cassahead", {-8, 0, 14});
+    for (const auto& [name, at] : {std::pair{"Gatekeeper_female", Vector3(0, 0, 17.5f)},
+                                   std::pair{"6_npc2", Vector3(0, 0, 74)}})
+        Character(name, at)->transform()->SetRotation(engine::math::Euler({0, 180, 0}));
 }
 
 // The canyon: the traveller past the first door, Cass and Darro, who wait

@@ -22,6 +22,7 @@ engine::GameObject* Walker(std::string name, const engine::Vector3& at, float ra
 
 // The characters of each level, with the point markers their talks send them to.
 void MakeLevelOneCharacters(engine::GameObject& root);
+void MakeLevelTwoCharacters(engine::GameObject& root);
 void MakeLevelThreeCharacters(engine::GameObject& root);
 void MakeLevelFourCharacters(engine::GameObject& root);
 void MakeLevelFiveCharacters(engine::GameObject& root);

@@ -27,21 +27,22 @@ void MakeLevelPoints(GameObject& root, int level) {
     switch (level) {
         case 2:
             // The views on the second fire person's gem and on the ember's hand-over.
-            Make(root, {{"_[id]22006_gemview", {4, 3, 50}},
-                        {"_[id]22006_gemview.Target", {4, 1, 56}},
-                        {"_[id]22423_emberview", {12, 3, 0}},
-                        {"_[id]22423_emberview.Target", {15, 1, 5}}});
+            Make(root, {{"_[id]22006_gemview", {6, 3, 61}},
+                        {"_[id]22006_gemview.Target", {3, 1, 66}},
+                        {"_[id]22423_emberview", {-1, 3, 22}},
+                        {"_[id]22423_emberview.Target", {-7, 1, 29}}});
             break;
         case 3:
             // Where the fire spirits fly off to.
             Make(root, {{"_[id]33038_spiritsky", {0, 14, 60}}});
             break;
         case 6:
-            // Hope's perches along the bridge doors, for a resumed level.
-            Make(root, {{"_[id]90001_hopedoor1", {42, 7, 22}},
-                        {"_[id]90002_hopedoor2", {70, 7, 27}},
-                        {"_[id]90003_hopedoor3", {89, 7, 15}},
-                        {"_[id]36051_hopedoor4", {98, 4, 9}}});
+            // Hope's perches beyond the bridge doors, where her talk at each
+            // door sends her and where a resumed level sends her again.
+            Make(root, {{"_[id]90001_hopedoor1", {2, 4, 31}},
+                        {"_[id]90002_hopedoor2", {2, 4, 43}},
+                        {"_[id]90003_hopedoor3", {2, 4, 55}},
+                        {"_[id]36051_hopedoor4", {2, 4, 67}}});
             break;
         case 7:
             // The King's gem view, the people by the fire, the guard's way

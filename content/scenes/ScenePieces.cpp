@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/world/GnatsCombat.h"
@@ -26,6 +27,9 @@ engine::GameObject* Zone(std::string name, engine::Vector3 at, engine::Vector3 s
     auto* box = zone->AddComponent<engine::BoxCollider>();
     box->SetSize(size);
     box->SetTrigger(true);
+    // A volume the player walks into never catches a tap meant for what
+    // lies behind it.
+    zone->SetLayer(engine::LayerMask::kIgnoreRaycastLayer);
     return zone;
 }
 

@@ -17,7 +17,7 @@ class ObjectMovement;
 namespace scene_pieces {
 
 engine::GameObject* Place(std::string name, engine::Vector3 at, engine::Transform* parent = nullptr);
-// A box trigger volume of that size centred on `at`.
+// A box trigger volume of that size centred on `at`, which taps pass through.
 engine::GameObject* Zone(std::string name, engine::Vector3 at, engine::Vector3 size);
 // A direct child of the level root named "_[id]<id>_<what>".
 engine::GameObject* Marker(engine::GameObject& root, std::string_view id, std::string_view what,

@@ -34,6 +34,7 @@ TEST_F(ExerciseInterfaceTest, EveryMemberWaitsSwitchedOffOnItsLevelsInterface) {
                                     "L5DragDropWords2",       "L5DragDropShield",
                                     "L6ShieldAgaDepression",  "L6StopTrashTurnIt",
                                     "L6MatchingTextDragDrop", "L6SortItNegotiate",
+                                    "L6NegativeStatement",
                                     "L7ShieldAgaDepression",  "L7ShieldAgaDepression2",
                                     "L7LessonsMatch",         "L7TakingHome"};
     for (const char* member : kMembers) {
@@ -45,11 +46,13 @@ TEST_F(ExerciseInterfaceTest, EveryMemberWaitsSwitchedOffOnItsLevelsInterface) {
         ASSERT_NE(c, nullptr) << member << " on " << row->object;
         EXPECT_FALSE(c->IsEnabled()) << member;
     }
-    // The bag's RAPA key is in no conversation.
-    engine::Component* key =
-        gui->transform()->Find("L6GUI")->gameObject()->GetComponent("KeyButtonScriptRAPA");
-    ASSERT_NE(key, nullptr);
-    EXPECT_FALSE(key->IsEnabled());
+    // The bag's RAPA key and the RAPA look at a picked statement, which the
+    // pick switches on beside it, are in no conversation.
+    for (const char* member : {"KeyButtonScriptRAPA", "L6AnalyseNegativeStatement"}) {
+        engine::Component* c = gui->transform()->Find("L6GUI")->gameObject()->GetComponent(member);
+        ASSERT_NE(c, nullptr) << member;
+        EXPECT_FALSE(c->IsEnabled()) << member;
+    }
 
     // The level 1 shield's stage, there in every scene, switched off.
     auto off = [](const char* object, auto* component) {

@@ -85,7 +85,6 @@ public:
         server.Reply("GET", "/svc/UserResponse", {.body = "{}", .contentType = "application/json"});
         server.Reply("POST", "/svc/UserResponse", {.body = "ok"});
         server.Reply("POST", "/svc/event", {.body = "ok"});
-        server.Reply("POST", "/svc/UserResponse", {.body = "ok"});
     }
 
     // What an installation configured for these servers holds.
@@ -107,6 +106,14 @@ public:
     // A returning player logs in on the login screen, which starts the
     // guide's conversation.
     void LogIn() {
+        ASSERT_NO_FATAL_FAILURE(SubmitLogin());
+        ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }))
+            << "the guide's conversation did not start";
+    }
+
+    // The game started, and the returning player's name and password sent
+    // from the login screen; what the run resumes at follows.
+    void SubmitLogin() {
         Configure(true);
         StartGame();
         auto* user = Find<engine::InputField>("UserName");
@@ -116,8 +123,6 @@ public:
         Step(engine::UiDriver::TypeInto(*user, "ann", false) + 1);
         Step(engine::UiDriver::TypeInto(*password, "s3cret-pw", false) + 1);
         Step(engine::UiDriver::Click(*login) + 1);
-        ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }))
-            << "the guide's conversation did not start";
     }
 
     void StartGame() {
@@ -149,12 +154,15 @@ public:
         Press(*box->nextButton);
     }
 
-    // A tap on answer 0..3 of the choice box, which also takes the step.
+    // A tap on answer 0..3 of the choice box, which also takes the step. With
+    // three answers the longest shows on a row of its own, in the second grid.
     void Choose(int answer) {
         MultiChoiceBox* box = TextDisplayCanvas::instance->multiChoiceBox.Get();
-        ASSERT_TRUE(box && box->choices1[static_cast<std::size_t>(answer)]);
-        auto* button =
-            box->choices1[static_cast<std::size_t>(answer)]->GetComponent<engine::Button>();
+        const auto i = static_cast<std::size_t>(answer);
+        ASSERT_TRUE(box && box->choices1[i] && box->choices2[i]);
+        engine::GameObject* shown =
+            box->choices1[i]->activeInHierarchy() ? box->choices1[i].Get() : box->choices2[i].Get();
+        auto* button = shown->GetComponent<engine::Button>();
         ASSERT_NE(button, nullptr);
         Press(*button);
     }
@@ -386,14 +394,15 @@ public:
         Tap(object, offset);
     }
 
-    // Walks up to a character, asks to talk (Space) and talks it through.
-    std::vector<std::string> TalkWith(const char* name, int answer = 0) {
+    // Walks up to a character, asks to talk (Space) and talks it through;
+    // `steps` as for TalkThrough (timed scenes take their time).
+    std::vector<std::string> TalkWith(const char* name, int answer = 0, int steps = 120) {
         EXPECT_TRUE(WalkTo(name, 3.f)) << "could not reach " << name;
         engine::InputDriver::TapKey(engine::KeyCode::Space);
         EXPECT_TRUE(Until([&] { return Runner() && Runner()->isActiveAndEnabled(); }, 400))
             << name << " does not talk";
         EXPECT_EQ(Global::CurrentInteractNPC(), name);
-        std::vector<std::string> scenes = TalkThrough(answer);
+        std::vector<std::string> scenes = TalkThrough(answer, steps);
         EXPECT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the talk with " << name << " did not end";
         return scenes;
     }
@@ -468,7 +477,8 @@ public:
                 << "the closing cutscene did not bring the player to the mentor";
             engine::InputDriver::TapKey(engine::KeyCode::Space);
             ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }, 300)) << "the mentor did not talk";
-            EXPECT_THAT(TalkThrough(), testing::IsSupersetOf({"L7MentorScene4", "L7MentorScene5", "L7MentorScene6"}));
+            EXPECT_THAT(TalkThrough(),
+                        testing::IsSupersetOf({"L7MentorScene4", "L7MentorScene5", "L7MentorScene6"}));
         }
         // The mentor speaks up once the gem is in place; the talk opens the portal.
         if (Until([&] { return GuideConversationRuns(); }, 300)) TalkThrough();

@@ -121,22 +121,6 @@ void OpenTheChest(GameRunTest& run) {
     }
 }
 
-// The word list: the first word dragged onto the first slot; Next shows.
-std::string ChooseAWord(GameRunTest& run) {
-    GameObject* screen = nullptr;
-    EXPECT_TRUE(run.Until([&] { return (screen = GameRunTest::ScreenOf("ListScreen")) != nullptr; }, 300))
-        << "the word list did not show";
-    if (!screen) return "";
-    auto* list = screen->GetComponent<ListScreen>();
-    EXPECT_FALSE(list->nextButton->activeSelf()) << "Next before a word is placed";
-    engine::RectTransform* word = list->dragAndDrops[0].Get();
-    const std::string chosen = word->gameObject()->GetComponentInChildren<engine::Text>()->text();
-    const Vector3 from = word->transform()->position(), to = list->snapPoints[0]->transform()->position();
-    Drag(run, {from.x, from.y}, {to.x, to.y});
-    EXPECT_TRUE(list->nextButton->activeSelf()) << "no Next once a word is placed";
-    return chosen;
-}
-
 // The shield: each phrase dragged onto the piece it belongs on.
 void PlaceTheShield(GameRunTest& run) {
     GameObject* screen = nullptr;
@@ -180,7 +164,11 @@ void PlayLevel1(GameRunTest& run) {
     EXPECT_THAT(run.TalkWith("1npc"), testing::IsSupersetOf({"RangerScene1", "RangerScene3"}));
     ASSERT_NO_FATAL_FAILURE(FightTheSwarm(run, "FightGnats", {0, 0, 11}, {0, 0, 14}));
     ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 300)) << "the fight did not let go";
-    EXPECT_THAT(run.TalkWith("Traveller"), testing::IsSupersetOf({"TravellerScene1", "TravellerScene5"}));
+    // The traveller's breathing is timed: it takes its seconds.
+    EXPECT_THAT(run.TalkWith("Traveller", 0, 600),
+                ElementsAre("TravellerScene1", "TravellerScene2", "TravellerScene3", "AutoTravellerScene4",
+                            "AutoTravellerScene4_1", "AutoTravellerScene4_2", "TravellerScene5",
+                            "TerminateTalkScene"));
 
     // The chest: Hope comes out and speaks, then waits beyond the door.
     ASSERT_NO_FATAL_FAILURE(OpenTheChest(run));
@@ -223,7 +211,7 @@ void PlayLevel1(GameRunTest& run) {
     // shield's skills and the shield to fill, then the notebook page.
     EXPECT_EQ(run.Scene(), "GuideScene13");
     EXPECT_THAT(run.TalkThrough(), testing::IsSupersetOf({"GuideScene13", "GuideScene10", "GuideScene17"}));
-    EXPECT_EQ(ChooseAWord(run), kChosenWord);
+    EXPECT_EQ(PlaceTheFirstWord(run), kChosenWord);
     EXPECT_THAT(run.TalkThrough(), testing::IsSupersetOf({"GuideScene18", "GuideScene22", "GuideScene28"}));
     ASSERT_NO_FATAL_FAILURE(PlaceTheShield(run));
     // Next on the shield; the guide's last words, whose Next opens the page.
@@ -256,32 +244,17 @@ TEST_F(Level1Run, FromTheQuestionnaireThroughTheCaveToTheNextRun) {
         EXPECT_THAT(survey[0].body, testing::HasSubstr("\"code\":\"BrevantioPHQA" + std::to_string(q) + "\""));
     EXPECT_THAT(survey[0].body, testing::HasSubstr(R"("name":"Level 1")"));
 
-    // The level's start and end, its save points, and the next start.
-    EXPECT_EQ(Count("/svc/event", 0, R"("type":2,"level":1,)"), 1);
-    EXPECT_EQ(Count("/svc/event", 0, R"("savepoint": "L1Game"})"), 1);
-    // Once on the way in and once on the way back to the eagle.
+    // Its save point at the chest's door, once on the way in and once on the
+    // way back to the eagle; the rest of the run's road.
     EXPECT_EQ(Count("/svc/event", 0, R"("savepoint": "L1GameMid"})"), 2);
-    EXPECT_EQ(Count("/svc/event", 0, R"("savepoint": "LevelsSP1"})"), 1);
-    EXPECT_EQ(Count("/svc/event", 0, R"("savepoint": "LevelsSP2"})"), 1);
-    EXPECT_EQ(Count("/svc/event", 0, R"("type":3,"level":1,)"), 1);
-    EXPECT_EQ(Count("/svc/event", 0, R"("savepoint": "levelEnd"})"), 2);
-    EXPECT_EQ(Count("/svc/event", 0, R"("type":2,"level":2,)"), 1);
-    const auto bits = To("POST", "/VIDIVE_Platform/v1/BitApi/bitData");
-    ASSERT_EQ(bits.size(), 1u) << "the level-end record on the research platform";
-    EXPECT_THAT(bits[0].body, testing::HasSubstr(R"("modName":"Level 1")"));
-
     // The level-end records hold the notebook: the word chosen and the
     // lines written on the page, with the questionnaire's score.
-    int ends = 0;
-    for (const auto& record : To("POST", "/svc/UserResponse")) {
-        if (record.body.find(R"("SavePoint":"levelEnd")") == std::string::npos) continue;
-        ++ends;
-        EXPECT_THAT(record.body, testing::HasSubstr("Things I want to change"));
-        EXPECT_THAT(record.body, testing::HasSubstr(e2e::kChosenWord));
-        EXPECT_THAT(record.body, testing::HasSubstr("Take one small step each day."));
-        EXPECT_THAT(record.body, testing::ContainsRegex(R"("FeedBackScore": ?\[9, ?0, ?0\])"));
+    for (const std::string& record : e2e::ExpectTheRunsRoad(*this, 1)) {
+        EXPECT_THAT(record, testing::HasSubstr("Things I want to change"));
+        EXPECT_THAT(record, testing::HasSubstr(e2e::kChosenWord));
+        EXPECT_THAT(record, testing::HasSubstr("Take one small step each day."));
+        EXPECT_THAT(record, testing::ContainsRegex(R"("FeedBackScore": ?\[9, ?0, ?0\])"));
     }
-    EXPECT_EQ(ends, 2);
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "content/scenes/level5/SwampLayout.h"
 #include "e2e/Levels.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/gui/GuiModule.h"
 #include "engine/input/InputDriver.h"
 #include "engine/render/ScreenOverlays.h"
 #include "engine/ui/InputField.h"
@@ -40,12 +43,14 @@ using engine::Vector2;
 using engine::Vector3;
 using testing::Contains;
 
-// Where the swamp's places are, as the player finds them.
-const Vector3 kShutWay{0, 0, 16};
-const Vector3 kGnatRing{-5, 0, 7};
-const Vector3 kBarrels{0, 0, 21};
-const Vector3 kSavePlace{8, 0, 27};
-const Vector3 kGemGnats{16, 0, 32};
+// Where the player heads for, on the ground by the swamp's places.
+Vector3 Ground(Vector3 at) { return {at.x, 0, at.z}; }
+const Vector3 kShutWay = Ground(level5::kWall) + Vector3(0, 0, 2);
+const Vector3 kGnatRing = level5::kGnatTrigger;
+const Vector3 kBarrels = level5::kBarrels - Vector3(0, 0, 1);
+const Vector3 kSavePlace = Ground(level5::kSaveTrigger);
+const Vector3 kGemGnats = level5::kGemGnats;
+// In sight of the eagle, which waits just right of the landing place.
 const Vector3 kBackToTheEagle{5, 0, 9};
 
 // Each barrel gnat's gloomy line, and the barrel word that answers it.
@@ -108,6 +113,13 @@ std::vector<std::string> TalkUntilShown(e2e::GameRunTest& run, const std::string
         run.Step(3);
     }
     return scenes;
+}
+
+// Whether the interface pass of the last frame drew the text.
+bool Drawn(e2e::GameRunTest& run, const std::string& text) {
+    for (const engine::DrawRecord& record : run.engine().GetModule<engine::GuiModule>().drawRecords())
+        if (record.text == text) return true;
+    return false;
 }
 
 void Drag(e2e::GameRunTest& run, Vector2 from, Vector2 to) {
@@ -187,21 +199,36 @@ void AnswerTheBarrelGnats(e2e::GameRunTest& run) {
         }
         return nullptr;
     };
-    for (int round = 0; round < 5; ++round) {
+    // The first gnat is answered with a wrong barrel: it flies off and comes
+    // back once every other gnat has had its turn.
+    std::vector<std::string> heard;
+    int turned = 0;
+    for (int round = 0; round < 6 && turned < 5; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(run.Until([] { return Speaker() == "Gnat"; }, 900)) << "no gnat speaks";
         std::string line = run.Statement();
         line.erase(0, line.find_first_not_of(' '));
         ASSERT_TRUE(kBarrelAnswers.count(line)) << "an unknown gnat line: " << line;
+        heard.push_back(line);
         InputDriver::TapKey(KeyCode::RightArrow);
         run.Step(3);
-        GameObject* barrel = barrelWith(kBarrelAnswers.at(line));
-        ASSERT_NE(barrel, nullptr) << "no barrel says " << kBarrelAnswers.at(line);
+        const bool refuse = round == 0;
+        std::string word = kBarrelAnswers.at(line);
+        if (refuse) {
+            for (const auto& [other, otherWord] : kBarrelAnswers)
+                if (other != line) word = otherWord;
+        }
+        GameObject* barrel = barrelWith(word);
+        ASSERT_NE(barrel, nullptr) << "no barrel says " << word;
         run.Tap(*barrel);
+        if (refuse) continue;
         ASSERT_TRUE(run.Until([] { return Speaker() == "Tavik"; }, 900)) << "the gnat did not turn into a Tavik";
+        ++turned;
         InputDriver::TapKey(KeyCode::RightArrow);
         run.Step(3);
     }
+    ASSERT_EQ(heard.size(), 6u);
+    EXPECT_EQ(heard.back(), heard.front()) << "the refused gnat did not come back last";
     ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 900)) << "the barrel game did not end";
 }
 
@@ -268,7 +295,9 @@ void TypeMyGnats(e2e::GameRunTest& run) {
     for (std::size_t i = 0; i < kMyGnats.size(); ++i) {
         auto* field = dialog->inputFields[i]->GetComponent<engine::InputField>();
         ASSERT_NE(field, nullptr);
-        run.Step(engine::UiDriver::TypeInto(*field, kMyGnats[i], false) + 1);
+        // The field holds its prompt: the player rubs it out first.
+        const std::string rubOut(field->text().size(), '\b');
+        run.Step(engine::UiDriver::TypeInto(*field, rubOut + kMyGnats[i], false) + 1);
     }
     run.NextOn("EnterText");
 }
@@ -289,7 +318,10 @@ void PlayLevel5(GameRunTest& run) {
     // The guard tells of the ring of gnats; the shut way turns the player back.
     EXPECT_THAT(run.TalkWith("Swampguy"), Contains("L5SwampguyScene3"));
     EXPECT_FALSE(Walk(run, kShutWay, 1.f, 600)) << "the way past the door is open before the ring is shot";
-    EXPECT_LT(Global::GetPlayer()->transform()->position().z, 14.f);
+    EXPECT_LT(Global::GetPlayer()->transform()->position().z, level5::kWall.z);
+    run.Step();
+    EXPECT_TRUE(Drawn(run, "I can't go this way yet. The Innkeeper might be able to help."))
+        << "nothing tells the player the way is shut";
 
     ASSERT_NO_FATAL_FAILURE(ShootTheRing(run));
     GameObject* door = Global::GetGameObjectByID("35120");
@@ -336,12 +368,78 @@ void PlayLevel5(GameRunTest& run) {
 
 namespace {
 
-class Level5Test : public e2e::GameRunTest {};
+class Level5Test : public e2e::GameRunTest {
+protected:
+    // The quoted value after `key` in each body that has one, in order.
+    static std::vector<std::string> Quoted(const std::vector<testing_support::ReceivedRequest>& requests,
+                                           const std::string& key) {
+        std::vector<std::string> values;
+        for (const auto& request : requests) {
+            const std::size_t at = request.body.find(key);
+            if (at == std::string::npos) continue;
+            const std::size_t from = at + key.size();
+            values.push_back(request.body.substr(from, request.body.find('"', from) - from));
+        }
+        return values;
+    }
+};
 
+// What the swamp's run sends: its start and the next run's, a save at each
+// stage, the end twice (the page and the goodbye) with the notebook, and for
+// the study participant one level-end record and no questionnaire.
 TEST_F(Level5Test, TheSwampFromTheGuideToTheNextRun) {
     ASSERT_NO_FATAL_FAILURE(StartAtLevel(5));
     ASSERT_NO_FATAL_FAILURE(e2e::PlayLevel5(*this));
     EXPECT_EQ(Scene(), "L6GuideScene1");
+
+    const std::pair<const char*, int> kEvents[] = {
+        {R"("type":2,"level":5,)", 1},          {R"("type":3,"level":5,)", 1},
+        {R"("type":2,"level":6,)", 1},          {R"("savepoint": "LevelsSP1")", 1},
+        {R"("savepoint": "L5Game")", 1},        {R"("savepoint": "L5GameMid")", 1},
+        {R"("savepoint": "LevelsSP2")", 1},     {R"("savepoint": "levelEnd")", 2},
+    };
+    int events = 0;
+    for (const auto& [body, times] : kEvents) {
+        EXPECT_EQ(Count("/svc/event", 0, body), times) << body;
+        events += times;
+    }
+    EXPECT_EQ(To("POST", "/svc/event").size(), static_cast<std::size_t>(events)) << "an event nobody sent";
+
+    const std::pair<const char*, int> kSaves[] = {
+        {R"("SavePoint":"LevelsSP1")", 1}, {R"("SavePoint":"L5Game")", 1}, {R"("SavePoint":"L5GameMid")", 1},
+        {R"("SavePoint":"LevelsSP2")", 1}, {R"("SavePoint":"levelEnd")", 2},
+    };
+    int saves = 0;
+    for (const auto& [body, times] : kSaves) {
+        EXPECT_EQ(Count("/svc/UserResponse", 0, body), times) << body;
+        saves += times;
+    }
+    EXPECT_EQ(To("POST", "/svc/UserResponse").size(), static_cast<std::size_t>(saves));
+    // In the order the player passed them, so a resume starts where they were.
+    const std::vector<std::string> kPassed{"LevelsSP1", "L5Game", "L5GameMid", "LevelsSP2", "levelEnd", "levelEnd"};
+    EXPECT_EQ(Quoted(To("POST", "/svc/event"), R"("savepoint": ")"), kPassed);
+    EXPECT_EQ(Quoted(To("POST", "/svc/UserResponse"), R"("SavePoint":")"), kPassed);
+    EXPECT_EQ(Count("/svc/UserResponse", 0, R"("LevelNumber":5,)"), saves) << "a save of another level";
+
+    // Both level-end records carry the page: the gnats typed at the guide's
+    // and the lines written on the page.
+    std::string spotted = R"({"Question": "I SPOT these annoying Gnats","Answer": [)";
+    for (std::size_t i = 0; i < kMyGnats.size(); ++i) spotted += (i ? ", \"" : "\"") + kMyGnats[i] + "\"";
+    spotted += "]}";
+    const std::string stoodOut = R"({"Question": "Things that stood out for me today","Answer": [)"
+                                 R"("Take one small step each day.", "Take one small step each day.", )"
+                                 R"("Take one small step each day."]})";
+    EXPECT_EQ(Count("/svc/UserResponse", 0, spotted), 2) << "the typed gnats are not in the notebook";
+    EXPECT_EQ(Count("/svc/UserResponse", 0, stoodOut), 2) << "the page's lines are not in the notebook";
+
+    const auto bits = To("POST", "/VIDIVE_Platform/v1/BitApi/bitData");
+    ASSERT_EQ(bits.size(), 1u) << "the research platform's level-end record";
+    EXPECT_THAT(bits[0].body, testing::HasSubstr(R"("event":"Complete Level")"));
+    EXPECT_THAT(bits[0].body, testing::HasSubstr(R"("modName":"Level 5")"));
+    // Sent as the signed-in participant.
+    EXPECT_EQ(bits[0].Header("X-Authorization-Firebase"), "Bearer ID-TOKEN");
+    EXPECT_EQ(bits[0].Header("Content-Type"), "application/json");
+    EXPECT_TRUE(To("POST", "/VIDIVE_Platform/v1/SurveyApi/result").empty()) << "no questionnaire at level 5";
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/GameRun.h"
 #include "e2e/Levels.h"
+#include "e2e/Uploads.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -21,10 +23,10 @@
 #include "engine/input/InputDriver.h"
 #include "engine/ui/RectTransform.h"
 #include "game/exercises/BarrelGame.h"
+#include "game/exercises/PlayDialog.h"
 #include "game/exercises/TakeHomeDialog.h"
 #include "game/exercises/matching/MatchMultipleLessons.h"
 #include "game/exercises/shield/ShieldMenu.h"
-#include "game/exercises/PlayDialog.h"
 #include "game/levels/level7/Lv7BridgeGnatAction.h"
 #include "game/levels/level7/Lv7CatchTavik.h"
 #include "game/levels/level7/Lv7KingOfGnats.h"
@@ -58,7 +60,9 @@ bool HoldOn(const GameObject& object) {
     return true;
 }
 
-void LetGo() { engine::InputDriver::ReleaseMouse({0, 0}); }
+void LetGo() {
+    engine::InputDriver::ReleaseMouse({0, 0});
+}
 
 bool Moving(const char* object) {
     GameObject* found = GameObject::Find(object);
@@ -75,14 +79,16 @@ std::vector<GameObject*> ChildrenNamed(const char* parent, const std::string& na
 }
 
 bool Talking(e2e::GameRunTest& run, const std::string& who) {
-    return run.Runner() && run.Runner()->isActiveAndEnabled() && Global::CurrentInteractNPC() == who;
+    return run.Runner() && run.Runner()->isActiveAndEnabled() &&
+           Global::CurrentInteractNPC() == who;
 }
 
 // The guide's first talk: the whole shield, the favourite skills picked on
 // it, the mood questions (all answered A) and their chart, then off to the hub.
 void TheGuideSendsThePlayerOff(e2e::GameRunTest& run) {
-    EXPECT_THAT(run.TalkThrough(), ElementsAre("L7GuideScene1", "L7GuideScene2", "L7GuideScene3", "L7GuideScene8",
-                                               "L7ShieldAgaDepression", "L7GuideScene9", "L7ShieldAgaDepression2"));
+    EXPECT_THAT(run.TalkThrough(),
+                ElementsAre("L7GuideScene1", "L7GuideScene2", "L7GuideScene3", "L7GuideScene8",
+                            "L7ShieldAgaDepression", "L7GuideScene9", "L7ShieldAgaDepression2"));
     GameObject* screen = run.ScreenOf("ShieldAgainstDepression");
     ASSERT_NE(screen, nullptr) << "the skills to pick are not shown";
     auto* menu = screen->GetComponent<ShieldMenu>();
@@ -91,19 +97,21 @@ void TheGuideSendsThePlayerOff(e2e::GameRunTest& run) {
     engine::InputDriver::Click({word.x, word.y});
     run.Step(3);
     ASSERT_TRUE(menu->nextButton->activeSelf()) << "a picked skill shows Next";
-    EXPECT_THAT(run.TalkThrough(),
-                ElementsAre("L7ShieldAgaDepression2", "L7GuideScene10", "L7GuideScene10_1", "L7GuideScene10_2", "L7GuideScene10_3",
-                            "L7GuideScene10_4", "L7GuideScene10_5", "L7GuideScene10_6", "L7GuideScene10_7",
-                            "L7GuideScene10_8", "L7GuideScene10_9", "ResultBarchart", "L7GuideScene9_A1",
-                            "GuideEndTransition"));
+    EXPECT_THAT(
+        run.TalkThrough(),
+        ElementsAre("L7ShieldAgaDepression2", "L7GuideScene10", "L7GuideScene10_1",
+                    "L7GuideScene10_2", "L7GuideScene10_3", "L7GuideScene10_4", "L7GuideScene10_5",
+                    "L7GuideScene10_6", "L7GuideScene10_7", "L7GuideScene10_8", "L7GuideScene10_9",
+                    "ResultBarchart", "L7GuideScene9_A1", "GuideEndTransition"));
 }
 
 // The guide's return talk: the shield again, the lessons matched to the
 // places they were learned, a message to take home, and the notebook page.
 void TheGuidesLastTalk(e2e::GameRunTest& run) {
-    EXPECT_THAT(run.TalkThrough(), ElementsAre("L7GuideScene11", "L7GuideScene12", "L7ShieldAgaDepression",
-                                               "L7GuideScene13", "L7GuideScene14", "L7GuideScene15",
-                                               "L7LessonsMatch"));
+    EXPECT_THAT(
+        run.TalkThrough(),
+        ElementsAre("L7GuideScene11", "L7GuideScene12", "L7ShieldAgaDepression", "L7GuideScene13",
+                    "L7GuideScene14", "L7GuideScene15", "L7LessonsMatch"));
     GameObject* screen = run.ScreenOf("MatchMultipleLessons");
     ASSERT_NE(screen, nullptr) << "the lessons are not shown";
     auto* lessons = screen->GetComponent<MatchMultipleLessons>();
@@ -132,7 +140,9 @@ void TheGuidesLastTalk(e2e::GameRunTest& run) {
     EXPECT_FALSE(Global::userL7NoteBookDataBlocks[0].empty()) << "the message does not go home";
     // The last words by their own Next, which leaves the notebook page to its own.
     for (const char* scene : {"L7GuideScene17", "L7GuideScene18"}) {
-        ASSERT_TRUE(run.Until([&] { return run.Scene() == scene && run.GuideConversationRuns(); }, 300)) << scene;
+        ASSERT_TRUE(
+            run.Until([&] { return run.Scene() == scene && run.GuideConversationRuns(); }, 300))
+            << scene;
         run.Next();
     }
     EXPECT_EQ(run.Scene(), "L7NoteBook");
@@ -157,7 +167,8 @@ void CrossTheBridge(e2e::GameRunTest& run) {
             for (GameObject* gnat : gnats) {
                 auto* dive = gnat->GetComponent<Lv7BridgeGnatAction>();
                 if (!dive || !gnat->activeInHierarchy()) continue;
-                if (dive->action == Lv7BridgeGnatStatus::Defeated_BackToOriginalPos) shot.insert(gnat);
+                if (dive->action == Lv7BridgeGnatStatus::Defeated_BackToOriginalPos)
+                    shot.insert(gnat);
                 if (!aimed && dive->IsEnabled() && dive->action == Lv7BridgeGnatStatus::Attacking)
                     aimed = HoldOn(*gnat);
             }
@@ -170,7 +181,8 @@ void CrossTheBridge(e2e::GameRunTest& run) {
     EXPECT_FALSE(shot.empty()) << "no diving gnat was shot";
     EXPECT_EQ(run.Runner()->m_currentTuiScene(), "L7HopeScene1");
     EXPECT_THAT(run.TalkThrough(), ElementsAre("L7HopeScene1", "L7TuiTerminateScene"));
-    ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 600)) << "Hope's talk left the player held";
+    ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 600))
+        << "Hope's talk left the player held";
 }
 
 // The first door: standing before it the player takes a deep breath, and
@@ -179,7 +191,8 @@ void BreatheAtTheFirstDoor(e2e::GameRunTest& run) {
     ASSERT_TRUE(run.WalkTo({0, 0, 29}, 0.8f));
     ASSERT_TRUE(run.Until([&] { return !run.PlayerFree(); }, 120)) << "no breath at the door";
     ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 600)) << "the breath never ended";
-    EXPECT_TRUE(Moving("_[id]37002_gateleft") && Moving("_[id]37003_gateright")) << "the gates stay shut";
+    EXPECT_TRUE(Moving("_[id]37002_gateleft") && Moving("_[id]37003_gateright"))
+        << "the gates stay shut";
 }
 
 // The traveller leads the player to the fire; standing there alone the
@@ -187,11 +200,13 @@ void BreatheAtTheFirstDoor(e2e::GameRunTest& run) {
 void AskForHelpAtTheFire(e2e::GameRunTest& run) {
     ASSERT_TRUE(run.WalkTo("Traveller", 3.f));
     engine::InputDriver::TapKey(engine::KeyCode::Space);
-    ASSERT_TRUE(run.Until([&] { return Talking(run, "Traveller"); }, 300)) << "the traveller does not talk";
+    ASSERT_TRUE(run.Until([&] { return Talking(run, "Traveller"); }, 300))
+        << "the traveller does not talk";
     EXPECT_THAT(run.TalkThrough(), testing::IsSupersetOf({"L7ExaminerScene1", "L7ExaminerScene2",
                                                           "L7ExaminerScene2_1"}));
     const std::string me = Global::GetPlayer()->name();
-    ASSERT_TRUE(run.Until([&] { return Talking(run, me); }, 900)) << "the player's own thought never came";
+    ASSERT_TRUE(run.Until([&] { return Talking(run, me); }, 900))
+        << "the player's own thought never came";
     EXPECT_EQ(run.Scene(), "L7PlayerScene1");
     // "Ask the people here for help."
     EXPECT_THAT(run.TalkThrough(0), Contains("L7PlayerScene1"));
@@ -202,21 +217,22 @@ void AskForHelpAtTheFire(e2e::GameRunTest& run) {
                                 Global::GetPlayer()->transform()->position()),
                   4.f)
             << helper << " stayed away";
-    EXPECT_THAT(run.TalkThrough(), ElementsAre("L7CassScene1", "L7CassScene1_1", "TerminateTalkScene"));
+    EXPECT_THAT(run.TalkThrough(),
+                ElementsAre("L7CassScene1", "L7CassScene1_1", "TerminateTalkScene"));
 }
 
 // The catch game: Taviks cross the screen for twenty seconds and the player
 // touches them; twenty caught bring Darro.
 void CatchTheTaviks(e2e::GameRunTest& run) {
-    ASSERT_TRUE(run.Until([] { return Lv7CatchTavik::GameIsStarted; }, 600)) << "the catch game did not start";
+    ASSERT_TRUE(run.Until([] { return Lv7CatchTavik::GameIsStarted; }, 600))
+        << "the catch game did not start";
     const std::vector<GameObject*> taviks = ChildrenNamed("CatchTaviks", "Tavik");
     ASSERT_FALSE(taviks.empty());
     const bool over = run.Until(
         [&] {
             bool aimed = false;
             for (GameObject* tavik : taviks)
-                if (!aimed && tavik->activeInHierarchy() && Lv7CatchTavik::NumOfTaviksCaught < 24)
-                    aimed = HoldOn(*tavik);
+                if (!aimed && tavik->activeInHierarchy()) aimed = HoldOn(*tavik);
             if (!aimed) LetGo();
             return Talking(run, "Darro") || Talking(run, "Cass");
         },
@@ -224,14 +240,16 @@ void CatchTheTaviks(e2e::GameRunTest& run) {
     LetGo();
     ASSERT_TRUE(over) << "the catch game never ended";
     EXPECT_GE(Lv7CatchTavik::NumOfTaviksCaught, Lv7CatchTavik::kTaviksToCatch);
-    ASSERT_EQ(Global::CurrentInteractNPC(), "Darro") << Lv7CatchTavik::NumOfTaviksCaught << " caught";
+    ASSERT_EQ(Global::CurrentInteractNPC(), "Darro")
+        << Lv7CatchTavik::NumOfTaviksCaught << " caught";
     EXPECT_THAT(run.TalkThrough(), ElementsAre("L7DarroScene1", "TerminateTalkScene"));
 }
 
 // Darro's talk sends the Taviks at the rock; the player climbs down the
 // ladder, and Hope speaks halfway down.
 void ClimbDownTheCliff(e2e::GameRunTest& run) {
-    ASSERT_TRUE(run.Until([&] { return Talking(run, "Hope"); }, 1800)) << "Hope did not meet the climb";
+    ASSERT_TRUE(run.Until([&] { return Talking(run, "Hope"); }, 1800))
+        << "Hope did not meet the climb";
     EXPECT_FALSE(GameObject::Find("LadderRock")) << "the rock did not fall";
     EXPECT_EQ(run.Runner()->m_currentTuiScene(), "L7HopeScene2");
     EXPECT_THAT(run.TalkThrough(), ElementsAre("L7HopeScene2", "L7TuiTerminateScene"));
@@ -242,7 +260,8 @@ void ClimbDownTheCliff(e2e::GameRunTest& run) {
 // The guard steps aside, and the second door opens behind him.
 void PassTheGuard(e2e::GameRunTest& run) {
     EXPECT_THAT(run.TalkWith("Swampguy"), IsSupersetOf({"L7GuardScene1", "L7GuardScene2"}));
-    ASSERT_TRUE(run.Until([] { return Moving("_[id]37005_gateleft01"); }, 300)) << "the second door stays shut";
+    ASSERT_TRUE(run.Until([] { return Moving("_[id]37005_gateleft01"); }, 300))
+        << "the second door stays shut";
     ASSERT_TRUE(run.WalkTo({0, -12, 94}, 1.f)) << "through the second door";
 }
 
@@ -253,10 +272,13 @@ void SitOutTheStorm(e2e::GameRunTest& run) {
     run.Step(30);
     EXPECT_FALSE(run.PlayerFree()) << "held for the fire scene";
     engine::InputDriver::TapKey(engine::KeyCode::Space);
-    ASSERT_TRUE(run.Until([&] { return Talking(run, "Fireperson"); }, 300)) << "the dweller does not talk";
-    EXPECT_THAT(run.TalkThrough(0), IsSupersetOf({"L7CanyonDwellerScene1", "L7CanyonDwellerScene2_1"}));
+    ASSERT_TRUE(run.Until([&] { return Talking(run, "Fireperson"); }, 300))
+        << "the dweller does not talk";
+    EXPECT_THAT(run.TalkThrough(0),
+                IsSupersetOf({"L7CanyonDwellerScene1", "L7CanyonDwellerScene2_1"}));
     EXPECT_TRUE(Global::m_bPlayerAfterFire);
-    ASSERT_TRUE(run.Until([&] { return Talking(run, "Hope"); }, 1200)) << "Hope did not come in the storm";
+    ASSERT_TRUE(run.Until([&] { return Talking(run, "Hope"); }, 1200))
+        << "Hope did not come in the storm";
     EXPECT_EQ(run.Runner()->m_currentTuiScene(), "L7HopeScene3");
     EXPECT_THAT(run.TalkThrough(), ElementsAre("L7HopeScene3", "L7TuiTerminateScene"));
     EXPECT_FALSE(run.PlayerFree()) << "the storm holds the player";
@@ -269,11 +291,12 @@ void AnswerTheGnatsWithBarrels(e2e::GameRunTest& run) {
     ASSERT_TRUE(run.WalkTo({0, -12, 114.5f}, 1.f)) << "to the barrels";
     auto* game = run.Find<BarrelGame>("BarrelGame");
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(run.Until([&] { return game->m_bGameStart; }, 60)) << "the barrel game did not start";
-    int turned = 0;
+    ASSERT_TRUE(run.Until([&] { return game->m_bGameStart; }, 60))
+        << "the barrel game did not start";
     const bool done = run.Until(
         [&] {
-            if (!GameObject::Find("BarrelGame") || !GameObject::Find("BarrelGame")->GetComponent<BarrelGame>())
+            if (!GameObject::Find("BarrelGame") ||
+                !GameObject::Find("BarrelGame")->GetComponent<BarrelGame>())
                 return true;
             LetGo();
             switch (game->Status) {
@@ -282,8 +305,9 @@ void AnswerTheGnatsWithBarrels(e2e::GameRunTest& run) {
                     engine::InputDriver::TapKey(engine::KeyCode::RightArrow);
                     break;
                 case BarrelStatus::GnatStandby:
-                    if (GameObject* barrel = game->CurrentObject->GetComponent<PlayDialog>()->CorrectBarrel.Get())
-                        turned += HoldOn(*barrel);
+                    if (GameObject* barrel =
+                            game->CurrentObject->GetComponent<PlayDialog>()->CorrectBarrel.Get())
+                        HoldOn(*barrel);
                     break;
                 default:
                     break;
@@ -293,7 +317,8 @@ void AnswerTheGnatsWithBarrels(e2e::GameRunTest& run) {
         6000);
     LetGo();
     ASSERT_TRUE(done) << "the barrel game never ended";
-    EXPECT_GE(turned, 5);
+    for (const char* platform : {"BarrelPlatform1", "BarrelPlatform2", "BarrelPlatform3"})
+        EXPECT_TRUE(Moving(platform)) << "the Taviks raised no " << platform;
     ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 300));
     // Round the barrels and over the last save.
     ASSERT_TRUE(run.WalkTo({8, -12, 120}, 1.f));
@@ -305,7 +330,8 @@ void AnswerTheGnatsWithBarrels(e2e::GameRunTest& run) {
 void FaceTheKing(e2e::GameRunTest& run) {
     ASSERT_TRUE(run.WalkTo({0, -12, 143}, 1.f)) << "up to the King";
     auto* king = run.Find<Lv7KingOfGnats>("KingOfGnats");
-    ASSERT_TRUE(run.Until([&] { return king->status != KOGStatus::Default; }, 600)) << "the King did not rise";
+    ASSERT_TRUE(run.Until([&] { return king->status != KOGStatus::Default; }, 600))
+        << "the King did not rise";
     auto shoot = [&] {
         GameObject* gnat = king->CurrentGnat.Get();
         if (gnat && king->KingAttack == KOGAttack::GnatFlyingTowards && HoldOn(*gnat)) return;
@@ -330,8 +356,10 @@ void FaceTheKing(e2e::GameRunTest& run) {
         << "the King never fell";
     LetGo();
     ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 300));
-    EXPECT_THAT(run.TalkWith("KingOfGnats"), IsSupersetOf({"L7KogScene1", "L7KogScene2_2_1_1_1_2"}));
-    ASSERT_TRUE(run.Until([] { return Global::m_bGotCurrentLevelGem && !GameObject::Find("Gem7"); }, 900))
+    EXPECT_THAT(run.TalkWith("KingOfGnats"),
+                IsSupersetOf({"L7KogScene1", "L7KogScene2_2_1_1_1_2"}));
+    ASSERT_TRUE(
+        run.Until([] { return Global::m_bGotCurrentLevelGem && !GameObject::Find("Gem7"); }, 900))
         << "the gem was not taken";
 }
 
@@ -354,6 +382,7 @@ void PlayLevel7(GameRunTest& run) {
     ASSERT_NO_FATAL_FAILURE(run.GemHomeToTheGuide(7));
     ASSERT_NO_FATAL_FAILURE(TheGuidesLastTalk(run));
     ASSERT_NO_FATAL_FAILURE(run.GoodbyeToTheNextRun(7));
+    EXPECT_EQ(run.Scene(), "GuideScene1") << "the programme starts again at level 1";
 }
 
 }  // namespace e2e
@@ -364,7 +393,55 @@ class Level7Test : public e2e::GameRunTest {};
 
 TEST_F(Level7Test, TheCanyonFromTheGuidesFirstTalkToLevelOneAgain) {
     ASSERT_NO_FATAL_FAILURE(StartAtLevel(7));
-    e2e::PlayLevel7(*this);
+    ASSERT_NO_FATAL_FAILURE(e2e::PlayLevel7(*this));
+
+    // Every body of the run, each as often as the game sends it: the level's
+    // start, the questionnaire's answers, the hub's saves on the way out and
+    // back, the canyon's own three, the page's and the goodbye's level end,
+    // the research platform's two records, and the next run's start at level 1.
+    const std::string events = "/svc/event", records = "/svc/UserResponse";
+    std::vector<e2e::Upload> uploads = {
+        {events, R"("type":2,"level":7,)", 1},
+        {events, R"("type":1,"data":{"answers":[0,0,0,0,0,0,0,0,0]},"level":7,)", 1},
+        {events, R"("type":3,"level":7,)", 1},
+        {events, R"("type":2,"level":1,)", 1},
+        {e2e::kLevelEndRecords, R"("modName":"Level 7")", 1},
+        {e2e::kQuestionnaireResults, R"("instanceId":7,)", 1},
+    };
+    const std::vector<std::pair<const char*, int>> saves = {
+        {"LevelsSP1", 1},  {"L7Game", 1},    {"L7GameMid1", 1}, {"L7GameMid2", 1},
+        {"L7GameMid3", 1}, {"LevelsSP2", 1}, {"levelEnd", 2}};
+    for (const auto& [code, times] : saves) {
+        uploads.push_back({events, std::string(R"("savepoint":")") + code + "\"", times});
+        uploads.push_back({records, std::string(R"("SavePoint":")") + code + "\"", times});
+    }
+    e2e::ExpectArrivals(server, uploads);
+
+    // The questionnaire's result names its nine questions and the level.
+    const auto survey = To("POST", e2e::kQuestionnaireResults);
+    ASSERT_EQ(survey.size(), 1u);
+    for (int q = 1; q <= 9; ++q)
+        EXPECT_THAT(survey[0].body,
+                    testing::HasSubstr("\"code\":\"BrevantioPHQA" + std::to_string(q) + "\""));
+    EXPECT_THAT(survey[0].body, testing::HasSubstr(R"("name":"Level 7")"));
+
+    // Both level-end records hold the whole notebook, the message taken
+    // home last, and the three questionnaire scores.
+    int ends = 0;
+    for (const auto& record : To("POST", records)) {
+        if (record.body.find(R"("SavePoint":"levelEnd")") == std::string::npos) continue;
+        ++ends;
+        int blocks = 0;
+        for (std::size_t at = record.body.find(R"("Question")"); at != std::string::npos;
+             at = record.body.find(R"("Question")", at + 1))
+            ++blocks;
+        EXPECT_EQ(blocks, 16) << "the notebook's blocks";
+        EXPECT_THAT(record.body,
+                    testing::ContainsRegex(
+                        R"("What I would like to take from today","Answer": \["[^"]+"\])"));
+        EXPECT_THAT(record.body, testing::ContainsRegex(R"("FeedBackScore": ?\[0, ?0, ?0\])"));
+    }
+    EXPECT_EQ(ends, 2);
 }
 
 }  // namespace

@@ -145,10 +145,17 @@ void LoopbackServer::Handle(const void* request, void* response) {
             return;
         }
         if (fault == LoopbackFault::DropReply) m_droppedReplies.push_back(r);
-        m_received.push_back(std::move(r));
-        m_changed.notify_all();
         if (auto it = m_replies.find({req.method, req.path}); it != m_replies.end())
             reply = it->second;
+        if (auto store = m_stores.find(req.path); store != m_stores.end()) {
+            if (req.method == "POST") {
+                store->second = {.body = r.body, .contentType = "application/json"};
+            } else if (req.method == "GET") {
+                reply = store->second;
+            }
+        }
+        m_received.push_back(std::move(r));
+        m_changed.notify_all();
         if (reply.delay.count() > 0) {
             m_changed.wait_for(lock, reply.delay, [this] { return m_stopping; });
         }
@@ -160,6 +167,11 @@ void LoopbackServer::Handle(const void* request, void* response) {
     res.status = reply.status;
     for (const auto& [k, v] : reply.headers) res.set_header(k, v);
     res.set_content(reply.body, reply.contentType);
+}
+
+void LoopbackServer::Store(const std::string& path, LoopbackReply empty) {
+    std::lock_guard lock(m_mutex);
+    m_stores[path] = std::move(empty);
 }
 
 void LoopbackServer::InjectFaults(FaultPlan plan) {

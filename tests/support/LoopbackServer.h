@@ -81,6 +81,11 @@ public:
     // Waits (real time) until at least count requests have arrived.
     bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
 
+    // Plays a store at the path: each POST to it that is handled keeps its
+    // body, and a GET of it answers the body kept last (as JSON), or
+    // `empty` while none is kept. Other replies set for the path give way.
+    void Store(const std::string& path, LoopbackReply empty);
+
     // From now on every request goes through the plan; an empty plan ends it.
     void InjectFaults(FaultPlan plan);
     // The requests that a fault plan cut, in arrival order: those dropped
@@ -104,6 +109,8 @@ private:
     bool m_stopping = false;
     std::map<std::pair<std::string, std::string>, LoopbackReply> m_replies;
     std::vector<ReceivedRequest> m_received;
+    // Per stored path: the last body kept, or the reply while none is.
+    std::map<std::string, LoopbackReply> m_stores;
     FaultPlan m_faults;
     std::map<std::pair<std::string, std::string>, std::size_t> m_arrivals;
     std::vector<ReceivedRequest> m_droppedRequests;

@@ -39,7 +39,7 @@ const std::array<LevelMembers, 7> kMembers{{
     {5, {"L5ShieldAgaDepression", "L5DragDropWords", "L5DragDropWords2", "L5DragDropShield", "L5EnterTexts"}},
     {6,
      {"L6ShieldAgaDepression", "L6StopTrashTurnIt", "L6MatchingTextDragDrop", "L6SortItNegotiate",
-      "KeyButtonScriptRAPA"}},
+      "KeyButtonScriptRAPA", "L6NegativeStatement", "L6AnalyseNegativeStatement"}},
     {7, {"L7ShieldAgaDepression", "L7ShieldAgaDepression2", "L7LessonsMatch", "L7TakingHome"}},
 }};
 

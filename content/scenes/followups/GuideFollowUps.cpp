@@ -106,9 +106,11 @@ void LevelOne(GameObject& root) {
 }
 
 void LevelTwo(GameObject& root) {
-    Markers(root, {{"32004", {-6, 0, 20}}, {"32005", {-4, 1, 18}}, {"32007", {0, 0, 12}},
-                   {"32021", {2, 3, 10}}, {"32022", {-2, 3, 22}}, {"32023", {4, 3, 30}}});
-    Fake("FakeTuiIceCave", {0, 0, 8}, 2.f);
+    // Cass's and the player's places by the fire person, Cass's place on her
+    // way back, and where Hope waits after each of her talks.
+    Markers(root, {{"32004", {-7, 0, 28}}, {"32005", {-6, 0, 27}}, {"32007", {-3, 0, 25}},
+                   {"32021", {3, 3, 20}}, {"32022", {-2, 3, 38}}, {"32023", {2, 3, 62}}});
+    Fake("FakeTuiIceCave", {0, 0, 39}, 2.f);
 }
 
 void LevelThree(GameObject& root) {
@@ -136,7 +138,8 @@ void LevelFour(GameObject& root) {
                    {"34040", {1, 3, 5}},   {"34041", {0, 30, 34}}, {"34042", {-2, 28, 32}},
                    {"34065", {6, 8, 12}},  {"34066", {6, 14, 17}}, {"34067", {6, 10, 13}},
                    {"34068", {6, 16, 18}}, {"34070", {4, 22, 23}}, {"34071", {4, 24, 24}}});
-    Fake("FakeCliffTuiFlyPos1", {0, 0, 3}, 2.f);
+    // A few steps on from where the eagle sets the player down.
+    Fake("FakeCliffTuiFlyPos1", {0, 0, 6}, 2.f);
     // Where Hope waits on each ladder on the way up.
     const std::array<std::pair<const char*, Vector3>, 7> ladders{{
         {"LadderTrigger1Up", {2, 0, 9}},   {"LadderTrigger3Up", {4, 8, 13}},
@@ -150,12 +153,9 @@ void LevelFour(GameObject& root) {
     Once<engine::MeshRenderer>(FindOrCreate("STexture", {-1, 28, 33}))->SetEnabled(false);
 }
 
-void LevelSix(GameObject& root) {
-    Markers(root, {{"26011", {0, 3, 20}},  {"26012", {0, 3, 30}},  {"26013", {0, 3, 40}},
-                   {"26014", {0, 3, 50}},  {"36092", {-3, 3, 8}},  {"36095", {3, 3, 56}},
-                   {"36066", {0, 0, 60}},  {"36097", {0, 1, 70}},  {"36098", {1, 3, 62}},
-                   {"36153", {0, 0, 68}},  {"46105", {0, 1, 80}},  {"36099", {1, 3, 70}},
-                   {"360961", {2, 3, 76}}, {"36096", {1, 3, 58}}});
+// The bridge's places are made with its doors; each door's carrier sends
+// Hope down to the player.
+void LevelSix(GameObject&) {
     for (int door = 1; door <= 4; ++door)
         Once(FindOrCreate("Door" + std::to_string(door) + "Collider", {0, 0, 10.f * door + 8}),
              "L6DetectTuiFlyDown");

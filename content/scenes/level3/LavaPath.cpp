@@ -55,11 +55,13 @@ void MakeRockGame(GameObject& root) {
         rock->AddComponent<engine::SphereCollider>()->SetRadius(0.8f);
         rock->AddComponent<engine::Animation>()->AddClip({"Move", 1.f, engine::WrapMode::Once});
         rock->AddComponent<DropRock>();
-        Place("Text", {0, 0, 0}, rock->transform())->AddComponent<engine::Text>()->SetEnabled(false);
+        Place("Text", {0, 0, 0}, rock->transform())
+            ->AddComponent<engine::Text>()
+            ->SetEnabled(false);
         play->Rocks.emplace_back(rock);
         play->RockFallToPos.push_back(i);
-        play->MoveToPos[static_cast<std::size_t>(i)] = Place("RockPushPoint" + std::to_string(i + 1),
-                                                             {kPushX, 1, kSlotZ[i]});
+        play->MoveToPos[static_cast<std::size_t>(i)] =
+            Place("RockPushPoint" + std::to_string(i + 1), {kPushX, 1, kSlotZ[i]});
     }
     play->TriggerPos = Place("RockGameStand", {-7, 0, 40});
     // The game closes the slope off at both ends while it runs.
@@ -94,6 +96,11 @@ void MakeLavaPath(GameObject& root) {
     SaveTrigger(root, "saveTrigger1", 30);
     MakeRockGame(root);
     SaveTrigger(root, "saveTrigger2", 50);
+    // The gem waits by the last spirit, and the eagle past the stations, so
+    // that the way home does not lead back over the save triggers.
+    if (GameObject* gem = GameObject::Find("Gem3")) gem->transform()->SetPosition({-2, 1, 104});
+    if (GameObject* waiting = GameObject::Find("EagleEndPos"))
+        waiting->transform()->SetPosition({8, 0.5f, 98});
 }
 
 }  // namespace level3

@@ -1,7 +1,8 @@
 #pragma once
 // The level 3 lava path from the arrival to the puzzle stations: the fire
-// spirits over their fountains, the two mid-level save triggers, and the
-// rock slide that the player clears for the second lava keeper.
+// spirits over their fountains, the two mid-level save triggers, the rock
+// slide that the player clears for the second lava keeper, and the gem and
+// the eagle's waiting place at the path's far end.
 
 namespace engine {
 class GameObject;

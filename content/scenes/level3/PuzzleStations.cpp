@@ -41,7 +41,8 @@ void MakeReels(ThreeWordGame& game) {
         ->AddComponent<engine::Image>()
         ->SetColor(Color(0.2f, 0.1f, 0.05f, 0.85f));
     ui::Label(ui::Panel("Title", canvas, {900, 60}, {0, 280}),
-              {.text = "Turn the reels until they read a calming thought.", .fontSize = 30,
+              {.text = "Turn the reels until they read a calming thought.",
+               .fontSize = 30,
                .colour = Color::White()});
     const std::vector<std::vector<std::string>> words = {
         {"I", "Anger", "Heat", "They"},
@@ -55,12 +56,14 @@ void MakeReels(ThreeWordGame& game) {
         for (std::size_t w = 0; w < reel.words.size(); ++w)
             if (reel.words[w] == kReelSentence[i]) reel.rightWord = int(w);
         reel.startWord = (reel.rightWord + 2) % int(reel.words.size());
-        reel.wordText = ui::Label(ui::Panel("Word" + std::to_string(i + 1), canvas, {240, 80}, {x, 0}),
-                                  {.fontSize = 34});
+        reel.wordText = ui::Label(
+            ui::Panel("Word" + std::to_string(i + 1), canvas, {240, 80}, {x, 0}), {.fontSize = 34});
         game.reels.push_back(reel);
         engine::Ref<ThreeWordGame> owner(&game);
-        engine::Button* up = ui::Button(ui::Panel("Up" + std::to_string(i + 1), canvas, {120, 60}, {x, 110}));
-        ui::Label(ui::Panel("Text", engine::RectTransform::Of(up->gameObject()), {110, 50}), {.text = "Up"});
+        engine::Button* up =
+            ui::Button(ui::Panel("Up" + std::to_string(i + 1), canvas, {120, 60}, {x, 110}));
+        ui::Label(ui::Panel("Text", engine::RectTransform::Of(up->gameObject()), {110, 50}),
+                  {.text = "Up"});
         up->onClick.AddListener(game, [owner, i] {
             if (owner) owner->UpClicked(i);
         });
@@ -84,7 +87,8 @@ void MakeJigsaw(GameObject& puzzle) {
     background->SetTexture(jigsaw->m_5jigsawbg);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            jigsaw->CorrectPosition.push_back({0.4f + 0.1f * float(col), 0.8f - 0.15f * float(row)});
+            jigsaw->CorrectPosition.push_back(
+                {0.4f + 0.1f * float(col), 0.8f - 0.15f * float(row)});
         }
     }
     for (int i = 0; i < 9; ++i) jigsaw->StartingPositions.push_back({0.1f + 0.1f * float(i), 0.2f});
@@ -100,7 +104,8 @@ void MakeJigsaw(GameObject& puzzle) {
 // The word search: the grid hides the three phrases of kSearchPhrases,
 // each along a row or a column.
 void MakeWordSearch(GameObject& puzzle) {
-    puzzle.AddComponent<engine::OverlayTexture>()->SetTexture(engine::Texture::Create("L3SearchBoard", 64, 48));
+    puzzle.AddComponent<engine::OverlayTexture>()->SetTexture(
+        engine::Texture::Create("L3SearchBoard", 64, 48));
     auto* search = puzzle.AddComponent<WordSearchPuzzle>();
     search->Grid =
         "BREATH"
@@ -111,10 +116,12 @@ void MakeWordSearch(GameObject& puzzle) {
         "JDGHIC";
     search->m_5Action2Texture = engine::Texture::Create("L3SearchSolved", 64, 48);
     // BREATH along the first row, WALK along the second, TALK along the fourth.
-    const std::vector<std::vector<int>> cells = {{0, 1, 2, 3, 4, 5}, {7, 8, 9, 10}, {18, 19, 20, 21}};
+    const std::vector<std::vector<int>> cells = {
+        {0, 1, 2, 3, 4, 5}, {7, 8, 9, 10}, {18, 19, 20, 21}};
     for (int n = 1; n <= 3; ++n) {
         GameObject* phrase = Place("Phrase" + std::to_string(n), {0, 0, 0}, puzzle.transform());
-        phrase->AddComponent<PhraseScript>()->CorrectLetterIndex = cells[static_cast<std::size_t>(n - 1)];
+        phrase->AddComponent<PhraseScript>()->CorrectLetterIndex =
+            cells[static_cast<std::size_t>(n - 1)];
         auto* text = phrase->AddComponent<engine::ScreenText>();
         text->SetText(kSearchPhrases[n - 1]);
         text->SetViewportPosition({0.1f, 0.7f - 0.1f * float(n)});

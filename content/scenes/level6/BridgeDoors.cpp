@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/Puzzles.h"
 #include "content/scenes/ScenePieces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -19,7 +20,10 @@
 #include "game/levels/LvSixDoor.h"
 #include "game/levels/MiniGameCollider.h"
 #include "game/levels/levelscript/LevelSixScript.h"
+#include "game/state/levelSaveTrigger.h"
 #include "game/world/ObjectMovement.h"
+#include "game/world/SideDoorTrigger.h"
+#include "game/world/triggerflags/TriggerFlags.h"
 
 namespace level6 {
 namespace {
@@ -49,81 +53,139 @@ const std::array<GnatQuestion, kDoors> kGnatQuestions{{
      "Practice helps, step by step"},
 }};
 
+// The bridge runs along +z from the bridge woman's gate; each door stands
+// across it, the place where Hope comes down just before it and the gnat
+// and the save point just beyond it.
+float DoorZ(int door) { return kFirstDoorZ + kDoorSpacing * float(door); }
+
 GameObject* Puzzle(int door) {
-    const std::string name = "DoorPuzzle" + std::to_string(door + 1);
-    GameObject* puzzle = Place(name, {0, 0, 0});
-    switch (door) {
-        case 0: puzzle->AddComponent<JigSawPuzzle>(); break;
-        case 1: puzzle->AddComponent<ThreeWordGame>(); break;
-        case 2: puzzle->AddComponent<JigSawPuzzleWord>(); break;
-        default: puzzle->AddComponent<WordSearchPuzzle>(); break;
-    }
+    GameObject* puzzle = Place("DoorPuzzle" + std::to_string(door + 1), {0, 0, DoorZ(door)});
     puzzle->SetActive(false);
+    switch (door) {
+        case 0:
+            puzzle->AddComponent<JigSawPuzzle>();
+            puzzles::FillPictureJigsaw(*puzzle);
+            break;
+        case 1:
+            puzzle->AddComponent<ThreeWordGame>();
+            puzzles::FillReels(*puzzle, {{{{"Ignore", "Try", "Fear"}, 1},
+                                          {{"one", "another", "no"}, 1},
+                                          {{"mistake", "view", "excuse"}, 1}}});
+            break;
+        case 2:
+            puzzle->AddComponent<JigSawPuzzleWord>();
+            puzzles::FillLetterJigsaw(*puzzle, "SWAP");
+            break;
+        default:
+            puzzle->AddComponent<WordSearchPuzzle>();
+            puzzles::FillWordSearch(*puzzle,
+                                    "KINDOM"
+                                    "SFAIRB"
+                                    "LOTRUE"
+                                    "PEBLAM"
+                                    "WOSHYG"
+                                    "CUVEZN",
+                                    {{{"KIND", {0, 1, 2, 3}}, {"FAIR", {7, 8, 9, 10}}, {"TRUE", {14, 15, 16, 17}}}});
+            break;
+    }
     return puzzle;
 }
 
-// A door of two leaves across the path at `z`; the left leaf carries the bar.
-GameObject* Door(int door, float z) {
-    const std::string name = "MiniGameDoor" + std::to_string(door + 1);
+// A door of two solid leaves across the bridge; the left leaf carries the
+// bar. The two volumes where the leaves swing to stop every move in the
+// level while something stands in them.
+GameObject* Door(GameObject& root, int door) {
+    const float z = DoorZ(door);
+    const std::string n = std::to_string(door + 1);
+    const std::string name = "MiniGameDoor" + n;
     GameObject* frame = Place(name, {0, 0, z});
     GameObject* left = Place(name + "Left", {-1, 1.5f, z}, frame->transform());
+    Solid(*left, {2, 3, 0.4f});
     Mover(*left, {-2, 0, 0});
-    GameObject* bar = Place("wood", {0, 1.2f, z}, left->transform());
-    Mover(*bar, {0, 1, 0});
+    GameObject* bar = Place("wood", {0, 1.2f, z - 0.3f}, left->transform());
+    Mover(*bar, {0, 1.5f, 0});
     GameObject* right = Place(name + "Right", {1, 1.5f, z}, frame->transform());
+    Solid(*right, {2, 3, 0.4f});
     Mover(*right, {2, 0, 0});
     auto* opening = frame->AddComponent<LvSixDoor>();
     opening->LeftDoor = left;
     opening->RightDoor = right;
+    for (const auto& [side, x] : {std::pair{"Left", -4.5f}, std::pair{"Right", 4.5f}})
+        Zone("Door" + n + side + "Trigger", {x, 1, z}, {1, 2, 1})->AddComponent<DoorTriggerEnter>();
+
+    // Hope comes down to the player just before the door, and perches beyond
+    // it once her talk there is over.
+    Place("Door" + n + "Collider", {0, 0, z - 2.5f});
+    Marker(root, std::to_string(26011 + door), "doorhope", {1.5f, 2.5f, z - 3.f});
+    // Space held in front of the door brings its puzzle up too.
+    Zone("MiniGameZone" + n, {0, 1, z - 1.2f}, {3, 2, 1.2f})->AddComponent<MiniGameCollider>()->index = door;
     return frame;
 }
 
-void GnatGroup(int n, float z) {
-    GameObject* group = Place("GnatsConversation" + std::to_string(n + 1), {0, 0, z});
+void GnatGroup(int door) {
+    const float z = DoorZ(door) + 4.f;
+    GameObject* group = Place("GnatsConversation" + std::to_string(door + 1), {0, 0, z});
     group->AddComponent<Lv6GnatsConv>();
-    GameObject* gnat = Place("Gnat", {-2, 1.5f, z}, group->transform());
+    // Hovering over the path's edge, so that the player passes within its reach.
+    GameObject* gnat = Place("Gnat", {-0.5f, 1.5f, z}, group->transform());
     auto* question = gnat->AddComponent<DisplayQuestion>();
-    const GnatQuestion& asked = kGnatQuestions[static_cast<std::size_t>(n)];
+    const GnatQuestion& asked = kGnatQuestions[static_cast<std::size_t>(door)];
     question->Question = asked.question;
     question->Options.assign(asked.options.begin(), asked.options.end());
     question->CorrectOption = asked.correct;
     question->Name = gnat->name();
     question->SetEnabled(false);
-    Place("Tavik", {-2, -5, z}, group->transform());
+    Place("Tavik", {-0.5f, -5, z}, group->transform());
+}
+
+GameObject* SaveTrigger(const std::string& name, float z) {
+    GameObject* trigger = Zone(name, {0, 1, z}, {8, 3, 1});
+    trigger->AddComponent<levelSaveTrigger>();
+    return trigger;
 }
 
 }  // namespace
 
 void MakeBridgeDoors(GameObject& root) {
     auto* script = root.AddComponent<LevelSixScript>();
-    script->Trigger = Zone("FirstCharacterZone", {0, 1, -16}, {4, 2, 2});
-    script->NPC1 = GameObject::Find("6_npc1");
-    Marker(root, "36006", "firstcharacter", {2, 0, -14});
-    Place("Conversation", {0, 3, -15})->AddComponent<engine::MeshRenderer>()->SetMaterial(
+    // The walk-up to the bridge woman at the bridge's head.
+    script->Trigger = Zone("FirstCharacterZone", {0, 1, 12}, {8, 2, 2});
+    script->NPC1 = GameObject::Find("Gatekeeper_female");
+    Marker(root, "36006", "firstcharacter", {0, 0, 15});
+    Marker(root, "36092", "hopewoman", {1.5f, 2.5f, 15.5f});
+    Place("Conversation", {0, 3, 17})->AddComponent<engine::MeshRenderer>()->SetMaterial(
         std::make_shared<engine::Material>("ConversationText"));
 
     for (int door = 0; door < kDoors; ++door) {
-        const float z = -10.f + 6.f * static_cast<float>(door);
-        GnatGroup(door, z - 3.f);
         script->MiniGames.emplace_back(Puzzle(door));
-        script->Doors.emplace_back(Door(door, z));
-        GameObject* zone = Zone("MiniGameZone" + std::to_string(door + 1), {2, 1, z - 1.5f}, {2, 2, 2});
-        zone->AddComponent<MiniGameCollider>()->index = door;
+        script->Doors.emplace_back(Door(root, door));
+        GnatGroup(door);
+        SaveTrigger("saveTrigger" + std::to_string(door + 1), DoorZ(door) + 6.5f);
     }
 
-    // The chest in the temple and the gem it yields.
-    Mover(*Marker(root, "36019", "chestlid", {0, 1, 16}), {0, 0.5f, 0});
-    Marker(root, "GrabGemPos", "grabgem", {0, 0, 14});
-    Mover(*Marker(root, "36012", "templegateleft", {-2, 1.5f, 18}), {-2, 0, 0});
-    Mover(*Marker(root, "36011", "templegateright", {2, 1.5f, 18}), {2, 0, 0});
+    // The temple guardian's place, and the walk behind Hope into the temple
+    // once the guardian lets the player by.
+    Marker(root, "36095", "hopeguardian", {1.5f, 2.5f, 71});
+    Marker(root, "36094", "hopeguardianafter", {1.5f, 3, 75});
+    Marker(root, "36066", "templewalk1", {0, 0, 78});
+    Marker(root, "36097", "templelook1", {0, 1, 82});
+    Marker(root, "36098", "hopetemple1", {1.5f, 3, 79});
+    Marker(root, "36153", "templewalk2", {0, 0, 86});
+    Marker(root, "46105", "templelook2", {0, 1, 92});
+    Marker(root, "36099", "hopetemple2", {1.5f, 3, 87});
+    Marker(root, "360961", "hopetemple3", {2, 3, 92});
+    // The side door into the temple opens on the first entry after that.
+    GameObject* side = Place("SideDoor", {0, 1.5f, 82});
+    Mover(*side, {3, 0, 0});
+    GameObject* entry = Zone("SideDoorTrigger", {0, 1, 80.5f}, {4, 2, 1});
+    entry->transform()->SetParent(side->transform());
+    entry->AddComponent<SideDoorTrigger>();
+    SaveTrigger("saveTrigger5", 89);
+
+    // The chest cutscene waits for the gnat game in the temple.
     script->MiniGame = GameObject::Find("L6GnatGame");
     script->Eagle = GameObject::Find("Eagle");
-    // The gem lies in the chest and rises out of it when the lid opens.
-    if (GameObject* gem = GameObject::Find("Gem6")) {
-        gem->transform()->SetPosition({0, 0.5f, 16});
-        if (!gem->GetComponent<ObjectMovement>()) Mover(*gem, {0, 1.5f, 0});
-        script->Gem = gem;
-    }
+    script->Gem = GameObject::Find("Gem6");
 }
 
 }  // namespace level6

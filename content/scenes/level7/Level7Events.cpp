@@ -60,7 +60,8 @@ void View(GameObject& root, const std::string& id, Vector3 from, Vector3 at) {
 }
 
 void Shown(GameObject& object, const std::string& material) {
-    object.AddComponent<engine::MeshRenderer>()->SetMaterial(std::make_shared<engine::Material>(material));
+    object.AddComponent<engine::MeshRenderer>()->SetMaterial(
+        std::make_shared<engine::Material>(material));
 }
 
 void Volume(GameObject& object, Vector3 size) {
@@ -134,7 +135,8 @@ void MakeKingOfGnats(GameObject& root) {
 
     GameObject* model = Place("KingOfGnatsm", k, king->transform());
     auto* body = model->AddComponent<engine::MeshRenderer>();
-    body->SetMaterials({std::make_shared<engine::Material>("KingBody"), std::make_shared<engine::Material>("KingEyes"),
+    body->SetMaterials({std::make_shared<engine::Material>("KingBody"),
+                        std::make_shared<engine::Material>("KingEyes"),
                         std::make_shared<engine::Material>("KingFur")});
     model->AddComponent<Lv7KingOfGnatsFadeIn>();
     Place("KOGBip R Hand", k + Vector3(1.2f, 2.5f, -0.5f), king->transform());
@@ -146,15 +148,18 @@ void MakeKingOfGnats(GameObject& root) {
     fight->goTavik = kSmallTavik;
     fight->CameraID = "37120";
     for (int i = 0; i < 6; ++i) {
-        GameObject* target = Place("GatherPoint" + std::to_string(i), k + Vector3(-2.f + 0.8f * float(i), 2, 0), king->transform());
-        GameObject* gnat = Place("Gnat", k + Vector3(-10.f + 4.f * float(i), 12, 15), king->transform());
+        GameObject* target = Place("GatherPoint" + std::to_string(i),
+                                   k + Vector3(-2.f + 0.8f * float(i), 2, 0), king->transform());
+        GameObject* gnat =
+            Place("Gnat", k + Vector3(-10.f + 4.f * float(i), 12, 15), king->transform());
         Shown(*gnat, "Gnat");
         gnat->AddComponent<GnatsGoToPos>()->TargetPos = target;
         gnat->SetActive(false);
     }
     for (int slot = 0; slot < 5; ++slot) {
-        fight->GnatsStayPosition.push_back(
-            Place("GnatStay" + std::to_string(slot), k + Vector3(-4.f + 2.f * float(slot), 4, -2), king->transform()));
+        fight->GnatsStayPosition.push_back(Place("GnatStay" + std::to_string(slot),
+                                                 k + Vector3(-4.f + 2.f * float(slot), 4, -2),
+                                                 king->transform()));
     }
     fight->gnatKilledPosition = Place("GnatGone", k + Vector3(0, 20, 20), king->transform());
 
@@ -185,8 +190,10 @@ void MakeCliff(GameObject& root, Lv7CliffCutScene& cut) {
     tumble->SetPlayAutomatically(false);
 
     for (int i = 0; i < 3; ++i) {
-        GameObject* from = Place("CliffTavikStart" + std::to_string(i), {-6.f + 6.f * float(i), 8, 55}, root.transform());
-        GameObject* tavik = Place("CliffTavik" + std::to_string(i), from->transform()->position(), root.transform());
+        GameObject* from = Place("CliffTavikStart" + std::to_string(i),
+                                 {-6.f + 6.f * float(i), 8, 55}, root.transform());
+        GameObject* tavik = Place("CliffTavik" + std::to_string(i), from->transform()->position(),
+                                  root.transform());
         Shown(*tavik, "Tavik");
         auto* flight = AddDisabled<ObjectMovement>(*tavik);
         flight->bPosition = true;
@@ -215,7 +222,8 @@ void MakeStorm(GameObject& root) {
         auto* light = Place(name, {0, 30, 75}, root.transform())->AddComponent<engine::Light>();
         light->SetIntensity(intensity);
     }
-    auto* rain = Place("Rain Level7", {0, 8, 75}, root.transform())->AddComponent<engine::ParticleSystem>();
+    auto* rain =
+        Place("Rain Level7", {0, 8, 75}, root.transform())->AddComponent<engine::ParticleSystem>();
     rain->main().playOnAwake = false;
     GameObject* weather = Place("WeatherChange", {-3, -12, 75}, root.transform());
     auto* thunder = AddDisabled<engine::AudioSource>(*weather);
@@ -231,8 +239,9 @@ void MakeStorm(GameObject& root) {
 // The canyon's upper path from the arrival over the bridge to the cliff, and
 // the floor below it, from the ladder's foot to the King.
 void MakeGround(GameObject& root) {
-    for (auto [name, at, size] : {std::tuple{"CanyonPath", Vector3(0, -0.5f, 29), Vector3(30, 1, 78)},
-                                  std::tuple{"CanyonFloor", Vector3(0, -12.5f, 117), Vector3(30, 1, 106)}}) {
+    for (auto [name, at, size] :
+         {std::tuple{"CanyonPath", Vector3(0, -0.5f, 29), Vector3(30, 1, 78)},
+          std::tuple{"CanyonFloor", Vector3(0, -12.5f, 117), Vector3(30, 1, 106)}}) {
         Place(name, at, root.transform())->AddComponent<engine::BoxCollider>()->SetSize(size);
     }
 }
@@ -244,16 +253,20 @@ void BuildFiredGnat(GameObject& root) {
 
 const bool s_registered = [] {
     using engine::WrapMode;
-    engine::AnimationLibrary::RegisterModel(
-        "KingOfGnats", {{"idle", 2.f, WrapMode::Loop}, {"shoot", 0.8f, WrapMode::Once},
-                        {"hit", 1.f, WrapMode::Once}, {"sit", 1.5f, WrapMode::ClampForever},
-                        {"give", 1.5f, WrapMode::Once}});
-    engine::AnimationLibrary::RegisterModel("Level7BridgeSection", {{"break", 1.5f, WrapMode::ClampForever}});
-    engine::AnimationLibrary::RegisterModel("Level7LadderRock", {{"fall", 2.f, WrapMode::ClampForever}});
+    engine::AnimationLibrary::RegisterModel("KingOfGnats", {{"idle", 2.f, WrapMode::Loop},
+                                                            {"shoot", 0.8f, WrapMode::Once},
+                                                            {"hit", 1.f, WrapMode::Once},
+                                                            {"sit", 1.5f, WrapMode::ClampForever},
+                                                            {"give", 1.5f, WrapMode::Once}});
+    engine::AnimationLibrary::RegisterModel("Level7BridgeSection",
+                                            {{"break", 1.5f, WrapMode::ClampForever}});
+    engine::AnimationLibrary::RegisterModel("Level7LadderRock",
+                                            {{"fall", 2.f, WrapMode::ClampForever}});
     engine::Shader::Register("Transparent/Cutout/Diffuse");
     engine::AudioClip::Register("AudioSounds/Sounds/sfx-storm", 6.f);
     engine::Resources::RegisterTemplate(kFiredGnat, BuildFiredGnat);
-    engine::Resources::RegisterTemplate(kSmallTavik, [](GameObject& root) { Shown(root, "Tavik"); });
+    engine::Resources::RegisterTemplate(kSmallTavik,
+                                        [](GameObject& root) { Shown(root, "Tavik"); });
     return true;
 }();
 
@@ -282,7 +295,8 @@ void MakeFinalCutscene(GameObject& root) {
     rise->m_vMovement = {0, 3, 0};
     GameObject* sparkles = Place("Shield Particles", {0, 2, 0}, root.transform());
     for (const char* name : {"ShieldSparkles", "ShieldGlow"}) {
-        auto* system = Place(name, {0, 2, 0}, sparkles->transform())->AddComponent<engine::ParticleSystem>();
+        auto* system =
+            Place(name, {0, 2, 0}, sparkles->transform())->AddComponent<engine::ParticleSystem>();
         system->main().playOnAwake = false;
     }
     Point(root, "30001", {2, 0, 6});
@@ -293,6 +307,7 @@ void MakeFinalCutscene(GameObject& root) {
     // The camera circle rides on the scene's main camera, where it has one.
     if (GameObject* camera = GameObject::Find("Main Camera")) {
         auto* circle = AddDisabled<L7CameraRotation>(*camera);
-        circle->cameraTarget = Place("CameraCircleTarget", {3.037f, 2.3f, 3.231f}, root.transform());
+        circle->cameraTarget =
+            Place("CameraCircleTarget", {3.037f, 2.3f, 3.231f}, root.transform());
     }
 }

@@ -42,14 +42,15 @@ void MakeLevelRoad(GameObject& root, int level) {
     // The canyon's gem is won at its far end, down on the canyon floor: the
     // eagle waits for the player there.
     const bool canyon = level == 7;
-    arrival->EagleEndPos =
-        Point("EagleEndPos", canyon ? engine::Vector3(6, -11.5f, 143) : engine::Vector3(5, 0.5f, 3), 270.f, &root);
+    const engine::Vector3 waiting = canyon ? engine::Vector3(6, -11.5f, 143) : engine::Vector3(5, 0.5f, 3);
+    const engine::Vector3 gliding = canyon ? engine::Vector3(40, 3, 150) : engine::Vector3(40, 15, 20);
+    arrival->EagleEndPos = Point("EagleEndPos", waiting, 270.f, &root);
     GameObject* seat = Point("EagleRidePos", {0, 11.3f, -25}, 0.f, eagle);
     arrival->ridePos = seat;
 
     auto* back = eagle->AddComponent<EagleBackToLevelS>();
     back->SetEnabled(false);
-    back->FlyTo = Point("EagleFlyTo", canyon ? engine::Vector3(40, 3, 150) : engine::Vector3(40, 15, 20), 270.f, &root);
+    back->FlyTo = Point("EagleFlyTo", gliding, 270.f, &root);
     back->eagleCutscene = road::MakeRideCutscene("EagleReturnCutscene", back->fadeOutTime + 2.0);
 
     // Level 5's gem is the gnat game's prize and is named plainly.

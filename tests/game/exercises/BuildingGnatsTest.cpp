@@ -26,17 +26,6 @@ protected:
         ExerciseTest::SetUp();
         GameObject* root = InLevelScene(6, "Level6_Bridge");
         MakeBuildingGnats(*root);
-        // What the game opens: the door the player faces, beyond the gnats,
-        // and the gate.
-        const Vector3 stand = GameObject::Find("L6GnatGame")->transform()->position();
-        const std::pair<const char*, Vector3> points[] = {
-            {"_[id]36019_chestlid", stand + Vector3(0, 0, 14)},
-            {"_[id]36012_templegateleft", stand + Vector3(6, 0, 10)}};
-        for (const auto& [point, at] : points) {
-            GameObject* p = GameObject::Create(point, root->transform());
-            p->transform()->SetPosition(at);
-            p->AddComponent<ObjectMovement>();
-        }
         GameObject::Create("Staff", Global::GetPlayer()->transform())->AddComponent<PlayerEffect>();
         object = GameObject::Find("L6GnatGame");
         game = object->GetComponent<LevelSixInBuildingMiniGame>();

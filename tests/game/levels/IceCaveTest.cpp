@@ -34,7 +34,13 @@ class IceCaveTest : public levels_test::LevelEventsTest {
 protected:
     void SetUp() override { Open(); }
     void Open(Build after = {}) {
-        OpenLevel(2, level2::MakeIceCave, after);
+        OpenLevel(2, level2::MakeIceCave, [after](GameObject& root) {
+            // The cave runs on beyond the test level's floor.
+            GameObject* floor = GameObject::Create("IceCaveFloor");
+            floor->transform()->SetPosition({0, -0.5f, 45});
+            floor->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 50});
+            if (after) after(root);
+        });
         script = &On<LevelTwoScript>("Level2");
     }
     void LightFires(int count) {
@@ -164,8 +170,9 @@ protected:
     IceCaveDoor& TheDoor() { return *Door()->GetComponent<IceCaveDoor>(); }
     // Seen from close up, so that nothing else takes the click.
     void ClickDoor() {
-        StandAt(Vector3(10, 0, 3));
-        Camera().SnapCameraTo(Door()->transform()->position(), {10, 1.5f, 8.5f});
+        const Vector3 door = Door()->transform()->position();
+        StandAt(Vector3(door.x, 0, door.z - 7));
+        Camera().SnapCameraTo(door, {door.x, 1.5f, door.z - 1.5f});
         ClickOn(Door());
     }
 };
@@ -293,7 +300,8 @@ TEST_F(IceCaveTest, TheYetiIsFreedByThreeHitsOnEachBlockAfterHopesTalk) {
     for (const char* block : level2::kYetiIce) {
         for (int hit = 0; hit < 3; ++hit) {
             SCOPED_TRACE(std::string(block) + " hit " + std::to_string(hit));
-            Camera().SnapCameraTo(Find(block)->transform()->position(), {15, 1, -16});
+            // Seen from the player's side, a few steps back.
+            Camera().SnapCameraTo(Find(block)->transform()->position(), {0, 1, 55});
             engine::InputDriver::MoveMouse(OnScreen(Find(block)));
             engine::InputDriver::PressMouse(OnScreen(Find(block)));
             Step();

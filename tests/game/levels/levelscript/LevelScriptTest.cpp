@@ -12,6 +12,7 @@
 #include "content/scenes/level3/PuzzleStations.h"
 #include "content/scenes/level5/SwampGnats.h"
 #include "content/scenes/level6/BridgeDoors.h"
+#include "content/scenes/level6/BuildingGnats.h"
 #include "content/scenes/level7/CanyonDoors.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -286,8 +287,12 @@ protected:
         engine::AnimationLibrary::RegisterModel("Boy", {{"idle", 2.f, engine::WrapMode::Loop},
                                                         {"walk", 1.f, engine::WrapMode::Loop},
                                                         {"take", 1.2f, engine::WrapMode::Once}});
-        OpenLevel(6, level6::MakeBridgeDoors, {}, [] {
-            GameObject::Create("L6GnatGame");
+        // The temple holds the gnat game, the chest and its gates.
+        const auto temple = [](GameObject& root) {
+            MakeBuildingGnats(root);
+            level6::MakeBridgeDoors(root);
+        };
+        OpenLevel(6, temple, {}, [] {
             GameObject* gem = GameObject::Create("Gem6");
             gem->SetActive(false);
             gem->AddComponent<GetGem>()->SetEnabled(false);
