@@ -524,6 +524,8 @@ SequenceHandle Engine::StartSequence(Component& owner, StepSequence sequence) {
 void Engine::RunSequence(RunningSequence& s) {
     StepSequence::Handle leaf = s.sequence.Leaf();
     if (!leaf || leaf.done()) return;
+    // A step may destroy its own component: it stays until the step ends.
+    const std::shared_ptr<Object> owner = s.owner.lock();
     s.executing = true;
     {
         Log::ScopedContext context(s.component->ClassName(), "StepSequence");

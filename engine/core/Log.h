@@ -2,6 +2,7 @@
 // The engine's log stream. Any thread may log; subscribers are called
 // synchronously on the logging thread, in subscription order.
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -51,6 +52,11 @@ public:
             : m_outer(t_innermost), m_owner(&owner), m_step(step) {
             t_innermost = this;
         }
+        // A text made for the scope would be gone before the scope ends.
+        template <class T>
+            requires std::same_as<T, std::string>
+        explicit ScopedContext(T&&) = delete;
+        ScopedContext(std::string&&, const char*) = delete;
         ~ScopedContext() { t_innermost = m_outer; }
         ScopedContext(const ScopedContext&) = delete;
         ScopedContext& operator=(const ScopedContext&) = delete;
