@@ -63,7 +63,14 @@ int GuiModule::PassCount() {
 }
 
 void GuiModule::StartPassState() {
-    m_state = State{};
+    // Field by field, as State{} would leave them: this runs twice around
+    // every component's OnGUI in every pass, and a whole new State built and
+    // moved in costs several times the callback.
+    m_state.skin.reset();
+    m_state.color = m_state.contentColor = m_state.backgroundColor = Color::White();
+    m_state.depth = 0;
+    m_state.matrix = Matrix4x4(1.f);
+    m_state.areaOrigins.clear();
     nextControlName.clear();
 }
 

@@ -56,6 +56,8 @@ public:
     const GuiSkinPtr& defaultSkin() const { return m_defaultSkin; }
 
     // --- state used by Gui and GuiLayout ---
+    // Each pass and each component start from these values; a field added
+    // here is reset in StartPassState too.
     struct State {
         GuiSkinPtr skin;
         Color color = Color::White();
