@@ -58,6 +58,7 @@ void ConfigReply(std::string_view input) {
     OnlineWorld& world = OnlineWorld::Fresh();
     world.script().Reply("GET", kConfigUrl, Body(input));
     const bool ended = world.RunToEnd(world.client().SendOffGameConfigURL_NewJsonSchema(kConfigUrl));
+    world.client().GetTokenAndDynamicURL_NewJsonSchema();
     RequireUtf8(world.client().m_sDynamicURL, "a service address taken from a reply is UTF-8");
     RequireUtf8(world.client().m_sGameLoginToken, "a token taken from a reply is UTF-8");
     RequireUtf8(world.client().m_sGameDynamicToken, "a token taken from a reply is UTF-8");

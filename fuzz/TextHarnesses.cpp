@@ -84,7 +84,7 @@ engine::JsonValue ToWriter(const engine::Json& doc) {
         case engine::Json::value_t::null: return nullptr;
         case engine::Json::value_t::boolean: return doc.get<bool>();
         case engine::Json::value_t::number_integer: return doc.get<std::int64_t>();
-        case engine::Json::value_t::number_unsigned: return doc.get<double>();
+        case engine::Json::value_t::number_unsigned: return doc.get<std::uint64_t>();
         case engine::Json::value_t::number_float: return doc.get<double>();
         case engine::Json::value_t::string: return doc.get<std::string>();
         case engine::Json::value_t::array: {

@@ -2,11 +2,13 @@
 # Builds the fuzzers (the fuzz preset, clang with libFuzzer, ASan and UBSan)
 # and runs each for the given time, then prints its executions and coverage.
 #   scripts/fuzz.sh [seconds] [harness ...]   (default: 600 s, every harness)
-# FUZZ_JOBS=n runs n harnesses at once. Each starts from the kept inputs in
-# fuzz/corpus/<harness>/ and grows a working corpus under build/fuzz/; an
-# input that crashes, hangs (10 s) or runs out of memory is written into
-# fuzz/corpus/<harness>/, where the corpus replay test picks it up: commit it
-# with the mend.
+# FUZZ_JOBS=n runs n harnesses at once; FUZZ_MAX_LEN bounds the inputs the
+# fuzzer makes (default 16384 bytes: past every nesting limit, yet small
+# enough that a run is not spent on megabyte documents). Each starts from the
+# kept inputs in fuzz/corpus/<harness>/ and grows a working corpus under
+# build/fuzz/; an input that crashes, hangs (10 s) or runs out of memory is
+# written into fuzz/corpus/<harness>/, where the corpus replay test picks it
+# up: commit it with the mend.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,7 +33,7 @@ mkdir -p "$logs"
 run_one() {
     local name="$1" work="build/fuzz/corpus/$1" kept="fuzz/corpus/$1"
     mkdir -p "$work" "$kept"
-    "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="${FUZZ_MAX_LEN:-16384}" \
         -print_final_stats=1 -artifact_prefix="$kept/" "$work" "$kept" >"$logs/$name.log" 2>&1
 }
 

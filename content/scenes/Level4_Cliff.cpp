@@ -4,13 +4,16 @@
 // the root below.
 
 #include "content/scenes/LevelBasics.h"
-#include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/LevelCharacters.h"
-#include "content/scenes/road/LevelRoad.h"
+#include "content/scenes/followups/GuideFollowUps.h"
 #include "content/scenes/level4/Steps.h"
+#include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "game/levels/levelscript/LevelFourScript.h"
+#include "game/state/levelSaveTrigger.h"
 
 namespace {
 
@@ -27,6 +30,17 @@ void Build() {
     MakeLevelRoad(*root, 4);
     MakeGuideFollowUps(*root, 4);
     MakeSteps(*root);
+
+    // The run is saved at the lookout on the way to the clifftop; once the
+    // gem is freed the eagle waits by the STEPS ledge.
+    GameObject* trigger = GameObject::Create("saveTrigger", root->transform());
+    trigger->transform()->SetPosition({-10, 1, 32});
+    auto* volume = trigger->AddComponent<engine::BoxCollider>();
+    volume->SetSize({2, 3, 2});
+    volume->SetTrigger(true);
+    trigger->AddComponent<levelSaveTrigger>();
+    if (GameObject* waiting = GameObject::Find("EagleEndPos"))
+        waiting->transform()->SetPosition({18, 0.5f, 2});
 }
 
 const bool s_registered = [] {

@@ -1,6 +1,7 @@
 #include "engine/json/JsonWriter.h"
 
 #include <charconv>
+#include <type_traits>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -23,7 +24,9 @@ struct Appender {
     std::string& out;
     void operator()(std::monostate) const { out += "null"; }
     void operator()(bool v) const { out += v ? "true" : "false"; }
-    void operator()(std::int64_t v) const {
+    template <class Whole>
+        requires std::is_same_v<Whole, std::int64_t> || std::is_same_v<Whole, std::uint64_t>
+    void operator()(Whole v) const {
         char buffer[24];
         auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
         out.append(buffer, end);

@@ -53,8 +53,9 @@ public:
     JsonValue(long v) : m_value(std::int64_t{v}) {}
     JsonValue(long long v) : m_value(std::int64_t{v}) {}
     JsonValue(unsigned v) : m_value(std::int64_t{v}) {}
-    JsonValue(unsigned long v) : m_value(static_cast<std::int64_t>(v)) {}
-    JsonValue(unsigned long long v) : m_value(static_cast<std::int64_t>(v)) {}
+    // Kept unsigned: past the signed range a cast would turn it negative.
+    JsonValue(unsigned long v) : m_value(std::uint64_t{v}) {}
+    JsonValue(unsigned long long v) : m_value(std::uint64_t{v}) {}
     JsonValue(float v) : m_value(Float{v}) {}
     JsonValue(double v) : m_value(Double{v}) {}
     JsonValue(const char* v) : m_value(std::string(v)) {}
@@ -63,8 +64,8 @@ public:
     JsonValue(JsonRecord v) : m_value(std::move(v)) {}
     JsonValue(JsonArray v) : m_value(std::move(v)) {}
 
-    using Storage = std::variant<std::monostate, bool, std::int64_t, Float, Double, std::string,
-                                 JsonRecord, JsonArray>;
+    using Storage = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, Float, Double,
+                                 std::string, JsonRecord, JsonArray>;
     const Storage& storage() const { return m_value; }
 
 private:

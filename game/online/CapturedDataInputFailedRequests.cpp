@@ -11,9 +11,10 @@
 // Progress records reach the service in the order they were made: once one
 // fails, the pass holds the later ones back with it. A line the service
 // turns down for good is moved to a kept file and never sent again, and so
-// is a body whose own first send was turned down so. An event body is queued before its own POST starts (so a client torn down meanwhile
-// loses nothing) and taken out again once that POST has succeeded; a pass
-// leaves such a line alone while its sender still waits on it.
+// is a body whose own first send was turned down so. An event body is
+// queued before its own POST starts (so a client torn down meanwhile loses
+// nothing) and taken out again once that POST has succeeded; a pass leaves
+// such a line alone while its sender still waits on it.
 
 #include <algorithm>
 #include <memory>

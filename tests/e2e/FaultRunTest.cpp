@@ -120,7 +120,8 @@ TEST_P(FaultRunTest, LevelOneRoadWithTheNetworkDroppedAndARestartDeliversEveryth
     Step(50);
     Global::CurrentInteractNPC() = "Hope";
     gem->GetComponent<GetGem>()->SetEnabled(true);
-    ASSERT_TRUE(Until([] { return Global::m_bGotCurrentLevelGem && !engine::GameObject::Find("Gem1"); }, 600));
+    ASSERT_TRUE(Until(
+        [] { return Global::m_bGotCurrentLevelGem && !engine::GameObject::Find("Gem1"); }, 600));
     EXPECT_THAT(TalkThrough(), testing::Contains("HopeScene5"));
     Around(HubReturn, true);
     ASSERT_NO_FATAL_FAILURE(GemHomeToTheGuide(1));

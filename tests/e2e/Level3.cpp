@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/scenes/level3/PuzzleStations.h"
+#include "e2e/LevelPlay.h"
 #include "e2e/Levels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -17,13 +18,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
-#include "game/exercises/L3DragAndDropBlinc_DragHandler.h"
-#include "game/exercises/L3DragAndDropBlinc_Inventory.h"
-#include "game/exercises/L3DragAndDropBlinc_Item.h"
 #include "game/exercises/WordSearchPuzzle.h"
 #include "game/exercises/jigsaw/PuzzlePiece.h"
 #include "game/levels/L3TriGameHandler.h"
-#include "game/screens/ListScreen.h"
 #include "game/state/Global.h"
 
 namespace e2e {
@@ -35,109 +32,7 @@ using engine::Vector2;
 using engine::Vector3;
 using testing::Contains;
 using testing::IsSupersetOf;
-
-constexpr engine::KeyCode kAnswerKeys[] = {engine::KeyCode::A, engine::KeyCode::B,
-                                           engine::KeyCode::C, engine::KeyCode::D};
-
-bool Talking(GameRunTest& run) {
-    return run.Runner() && run.Runner()->isActiveAndEnabled();
-}
-
-// The exercise screen a conversation handed to, when it waits for the
-// player: a word list with nothing placed gets its first word dragged onto
-// its first slot; the BLINC letters go onto their places one by one, and
-// then its Next is clicked. True when it acted.
-bool PlayScreen(GameRunTest& run) {
-    if (GameObject* screen = GameRunTest::ScreenOf("ListScreen")) {
-        auto* list = screen->GetComponent<ListScreen>();
-        if (list && list->GetChosenStrings().empty() && !list->dragAndDrops.empty() &&
-            !list->snapPoints.empty()) {
-            run.Step(engine::UiDriver::Drag(list->dragAndDrops[0]->ScreenCenter(),
-                                            list->snapPoints[0]->ScreenCenter(), 4) +
-                     2);
-            return true;
-        }
-    }
-    if (GameObject* blinc = GameObject::Find("L3DragAndDropBlinc")) {
-        auto* manager = blinc->GetComponent<L3DragAndDropBlinc_Inventory>();
-        if (!manager) return false;
-        if (manager->oNextButton && manager->oNextButton->activeInHierarchy()) {
-            run.Step(
-                engine::UiDriver::Click(*manager->oNextButton->GetComponent<engine::Button>()) + 2);
-            return true;
-        }
-        // Each letter onto the place named like it.
-        for (auto* letter : blinc->GetComponentsInChildren<L3DragAndDropBlinc_DragHandler>()) {
-            for (auto* place : blinc->GetComponentsInChildren<L3DragAndDropBlinc_Item>()) {
-                if (place->gameObject()->name() != letter->gameObject()->name()) continue;
-                if (letter->transform()->parent() == place->transform()) continue;
-                run.Step(engine::UiDriver::Drag(
-                             engine::RectTransform::Of(letter->gameObject())->ScreenCenter(),
-                             engine::RectTransform::Of(place->gameObject())->ScreenCenter(), 4) +
-                         1);
-                return true;
-            }
-        }
-        run.Step(2);
-        return true;
-    }
-    return false;
-}
-
-// Talks the running conversation through, taking the answers in turn at
-// its choices and playing the exercises it hands to; the scenes passed,
-// hand-offs included.
-std::vector<std::string> TalkAnswering(GameRunTest& run, std::initializer_list<int> answers) {
-    std::vector<std::string> scenes;
-    auto next = answers.begin();
-    int idle = 0;
-    for (int i = 0; i < 200 && idle < 4; ++i) {
-        const bool talking = Talking(run);
-        const std::string scene = talking && Global::CurrentInteractNPC() == "Hope"
-                                      ? run.Runner()->m_currentTuiScene()
-                                      : run.Scene();
-        if (!scene.empty() && (scenes.empty() || scenes.back() != scene)) {
-            scenes.push_back(scene);
-            idle = 0;
-            // The notebook page is the player's own to fill in.
-            if (scene.ends_with("NoteBook")) break;
-        } else if (!talking) {
-            ++idle;
-        }
-        MultiChoiceBox* choice = TextDisplayCanvas::instance
-                                     ? TextDisplayCanvas::instance->multiChoiceBox.Get()
-                                     : nullptr;
-        if (talking && choice && choice->gameObject()->activeInHierarchy()) {
-            // The answer's letter key, then Next: a box of three shows its
-            // longest answer on a row of its own.
-            const int answer = next != answers.end() ? *next++ : 0;
-            engine::InputDriver::TapKey(kAnswerKeys[answer]);
-            run.Step(2);
-            engine::InputDriver::TapKey(engine::KeyCode::RightArrow);
-            run.Step(3);
-        } else if (PlayScreen(run)) {
-            idle = 0;
-        } else {
-            engine::InputDriver::TapKey(engine::KeyCode::RightArrow);
-            run.Step(3);
-        }
-    }
-    EXPECT_EQ(next, answers.end()) << "fewer choices than answers";
-    return scenes;
-}
-
-// Waits for Hope to land and speak.
-void HopeSpeaks(GameRunTest& run, const std::string& scene) {
-    ASSERT_TRUE(run.Until(
-        [&] {
-            return Talking(run) && Global::CurrentInteractNPC() == "Hope" &&
-                   run.Runner()->m_currentTuiScene() == scene;
-        },
-        900))
-        << "Hope did not come down for " << scene << "; she holds "
-        << run.Runner()->m_currentTuiScene();
-    run.Step(5);
-}
+using namespace play;
 
 // The rock slide: each rock that has dropped into its slot is tapped,
 // and the player walks over and pushes it off, until all three are gone.
@@ -312,20 +207,7 @@ void PlayLevel3(GameRunTest& run) {
     ASSERT_TRUE(
         run.Until([] { return Global::m_bGotCurrentLevelGem && !GameObject::Find("Gem3"); }, 600))
         << "the gem was not taken";
-    ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 600));
-    GameObject* eagle = GameObject::Find("Eagle");
-    GameObject* waiting = GameObject::Find("EagleEndPos");
-    ASSERT_TRUE(eagle && waiting);
-    ASSERT_TRUE(run.Until(
-        [&] {
-            return glm::distance(eagle->transform()->position(), waiting->transform()->position()) <
-                   0.5f;
-        },
-        900))
-        << "the eagle did not come";
-    const Vector3 before = eagle->transform()->position() + Vector3(0, 0, -5);
-    ASSERT_TRUE(run.WalkTo(before + Vector3(0, 0, -3), 1.f));
-    ASSERT_TRUE(run.WalkTo(before, 1.f));
+    ASSERT_NO_FATAL_FAILURE(UpToTheWaitingEagle(run));
     ASSERT_NO_FATAL_FAILURE(run.GemHomeToTheGuide(3));
 
     // The guide's return talk: the body's signs of anger and hurt, triggers,
@@ -359,12 +241,8 @@ TEST_F(Level3Test, PlayedFromTheGuideToTheNextRun) {
 
     // Every level-end record carries the level's notebook: the player's
     // triggers, distractions and the skill to try.
-    int ends = 0;
-    for (const auto& r : To("POST", "/svc/UserResponse")) {
-        if (r.body.find(R"("SavePoint":"levelEnd")") == std::string::npos) continue;
-        ++ends;
-        std::string body = r.body;
-        std::erase(body, ' ');
+    const std::vector<std::string> ends = LevelEndRecords(*this);
+    for (const std::string& body : ends) {
         EXPECT_NE(body.find(R"({"Question":"Mytriggersare","Answer":["Humiliations"]})"),
                   std::string::npos)
             << body;
@@ -375,7 +253,7 @@ TEST_F(Level3Test, PlayedFromTheGuideToTheNextRun) {
                 R"({"Question":"WhatIwouldliketotryoutfromtoday","Answer":["REPÉRERlacolère"]})"),
             std::string::npos);
     }
-    EXPECT_GE(ends, 2);
+    EXPECT_GE(ends.size(), 2u);
 
     // The study participant's level-end record; no questionnaire at level 3.
     const auto records = To("POST", "/VIDIVE_Platform/v1/BitApi/bitData");

@@ -368,7 +368,21 @@ void PlayLevel5(GameRunTest& run) {
 
 namespace {
 
-class Level5Test : public e2e::GameRunTest {};
+class Level5Test : public e2e::GameRunTest {
+protected:
+    // The quoted value after `key` in each body that has one, in order.
+    static std::vector<std::string> Quoted(const std::vector<testing_support::ReceivedRequest>& requests,
+                                           const std::string& key) {
+        std::vector<std::string> values;
+        for (const auto& request : requests) {
+            const std::size_t at = request.body.find(key);
+            if (at == std::string::npos) continue;
+            const std::size_t from = at + key.size();
+            values.push_back(request.body.substr(from, request.body.find('"', from) - from));
+        }
+        return values;
+    }
+};
 
 // What the swamp's run sends: its start and the next run's, a save at each
 // stage, the end twice (the page and the goodbye) with the notebook, and for
@@ -401,6 +415,11 @@ TEST_F(Level5Test, TheSwampFromTheGuideToTheNextRun) {
         saves += times;
     }
     EXPECT_EQ(To("POST", "/svc/UserResponse").size(), static_cast<std::size_t>(saves));
+    // In the order the player passed them, so a resume starts where they were.
+    const std::vector<std::string> kPassed{"LevelsSP1", "L5Game", "L5GameMid", "LevelsSP2", "levelEnd", "levelEnd"};
+    EXPECT_EQ(Quoted(To("POST", "/svc/event"), R"("savepoint": ")"), kPassed);
+    EXPECT_EQ(Quoted(To("POST", "/svc/UserResponse"), R"("SavePoint":")"), kPassed);
+    EXPECT_EQ(Count("/svc/UserResponse", 0, R"("LevelNumber":5,)"), saves) << "a save of another level";
 
     // Both level-end records carry the page: the gnats typed at the guide's
     // and the lines written on the page.
@@ -417,6 +436,9 @@ TEST_F(Level5Test, TheSwampFromTheGuideToTheNextRun) {
     ASSERT_EQ(bits.size(), 1u) << "the research platform's level-end record";
     EXPECT_THAT(bits[0].body, testing::HasSubstr(R"("event":"Complete Level")"));
     EXPECT_THAT(bits[0].body, testing::HasSubstr(R"("modName":"Level 5")"));
+    // Sent as the signed-in participant.
+    EXPECT_EQ(bits[0].Header("X-Authorization-Firebase"), "Bearer ID-TOKEN");
+    EXPECT_EQ(bits[0].Header("Content-Type"), "application/json");
     EXPECT_TRUE(To("POST", "/VIDIVE_Platform/v1/SurveyApi/result").empty()) << "no questionnaire at level 5";
 }
 

@@ -17,8 +17,9 @@ namespace e2e {
 
 struct Upload {
     std::string path;  // where it is posted
-    std::string part;  // what tells it from the other bodies posted there (no blanks outside strings)
-    int times;         // how often it arrives
+    // What tells it from the other bodies posted there, without blanks outside strings.
+    std::string part;
+    int times;  // how often it arrives
 };
 
 inline bool IsUpload(const testing_support::ReceivedRequest& request, const std::string& path,
@@ -47,12 +48,14 @@ inline void ExpectArrivals(const testing_support::LoopbackServer& server,
     for (const Upload& upload : uploads) {
         int expected = upload.times;
         for (const auto& lost : lostReplies) expected += IsUpload(lost, upload.path, upload.part);
-        EXPECT_EQ(Arrived(server, upload.path, upload.part), expected) << upload.path << " with " << upload.part;
+        EXPECT_EQ(Arrived(server, upload.path, upload.part), expected)
+            << upload.path << " with " << upload.part;
         listedPerPath[upload.path] += expected;
     }
     for (const auto& [path, listed] : listedPerPath) {
         int posted = 0;
-        for (const auto& request : received) posted += request.method == "POST" && request.path == path;
+        for (const auto& request : received)
+            posted += request.method == "POST" && request.path == path;
         EXPECT_EQ(posted, listed) << "bodies posted to " << path << " that the list does not hold";
     }
 }
@@ -75,8 +78,8 @@ inline std::vector<Upload> LevelOneRoadUploads() {
         {kQuestionnaireResults, R"("instanceId":1,)", 1},
     };
     // The page's Next and the goodbye each save the level's end.
-    for (const auto& [savePoint, times] :
-         std::vector<std::pair<const char*, int>>{{"LevelsSP1", 1}, {"L1Game", 1}, {"LevelsSP2", 1}, {"levelEnd", 2}}) {
+    for (const auto& [savePoint, times] : std::vector<std::pair<const char*, int>>{
+             {"LevelsSP1", 1}, {"L1Game", 1}, {"LevelsSP2", 1}, {"levelEnd", 2}}) {
         uploads.push_back({events, std::string(R"("savepoint":")") + savePoint + "\"", times});
         uploads.push_back({records, std::string(R"("SavePoint":")") + savePoint + "\"", times});
     }

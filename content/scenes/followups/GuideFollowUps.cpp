@@ -138,7 +138,8 @@ void LevelFour(GameObject& root) {
                    {"34040", {1, 3, 5}},   {"34041", {0, 30, 34}}, {"34042", {-2, 28, 32}},
                    {"34065", {6, 8, 12}},  {"34066", {6, 14, 17}}, {"34067", {6, 10, 13}},
                    {"34068", {6, 16, 18}}, {"34070", {4, 22, 23}}, {"34071", {4, 24, 24}}});
-    Fake("FakeCliffTuiFlyPos1", {0, 0, 3}, 2.f);
+    // A few steps on from where the eagle sets the player down.
+    Fake("FakeCliffTuiFlyPos1", {0, 0, 6}, 2.f);
     // Where Hope waits on each ladder on the way up.
     const std::array<std::pair<const char*, Vector3>, 7> ladders{{
         {"LadderTrigger1Up", {2, 0, 9}},   {"LadderTrigger3Up", {4, 8, 13}},

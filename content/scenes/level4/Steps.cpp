@@ -45,16 +45,27 @@ std::shared_ptr<engine::Material> Stone(const std::string& name) {
 engine::TexturePtr PointerHand() { return engine::Texture::Create("PointerHand", 32, 32); }
 engine::TexturePtr PointerArrow() { return engine::Texture::Create("PointerArrow", 32, 32); }
 
+// The level's gem, which the road has already put down, is the one in
+// the rock.
 GameObject* MakeGem() {
-    GameObject* gem = Place("Gem4", kGem);
-    gem->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
-    gem->AddComponent<engine::MeshRenderer>()->SetMaterial(Stone("Gem4Glow"));
+    GameObject* gem = GameObject::Find("Gem4");
+    if (gem) {
+        gem->transform()->SetPosition(kGem);
+    } else {
+        gem = Place("Gem4", kGem);
+    }
+    if (!gem->GetComponent<engine::SphereCollider>())
+        gem->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+    auto* glow = gem->GetComponent<engine::MeshRenderer>();
+    if (!glow) glow = gem->AddComponent<engine::MeshRenderer>();
+    glow->SetMaterial(Stone("Gem4Glow"));
     // Freed from the rock, it rises a little before it can be taken.
     auto* rise = gem->AddComponent<ObjectMovement>();
     rise->bPosition = true;
     rise->m_vMovement = {0, 0.5f, 0};
     rise->SetEnabled(false);
-    auto* take = gem->AddComponent<GetGem>();
+    auto* take = gem->GetComponent<GetGem>();
+    if (!take) take = gem->AddComponent<GetGem>();
     take->MouseOverTexture = PointerHand();
     take->MouseOriTexture = PointerArrow();
     take->SetEnabled(false);

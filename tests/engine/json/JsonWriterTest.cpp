@@ -76,6 +76,7 @@ TEST(JsonWriterTest, NumbersUseTheirFixedForms) {
         {0.1, "0.1"},
         {-7, "-7"},
         {9007199254740993LL, "9007199254740993"},
+        {std::numeric_limits<std::uint64_t>::max(), "18446744073709551615"},
         {false, "false"},
     };
     for (const Case& c : cases) EXPECT_EQ(WriteJson(c.value), c.text);

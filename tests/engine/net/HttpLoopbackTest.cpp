@@ -127,7 +127,8 @@ TEST_F(HttpLoopbackTest, CutConnectionGivesANetworkErrorWhetherOrNotTheServerHan
     });
     std::vector<std::shared_ptr<HttpRequest>> requests;
     for (const char* body : {"first", "second", "third"}) {
-        requests.push_back(Http::Send(HttpRequestData::Post(m_server.Url("/event"), body, "text/plain")));
+        requests.push_back(
+            Http::Send(HttpRequestData::Post(m_server.Url("/event"), body, "text/plain")));
         ASSERT_TRUE(Finish(requests.back()));
     }
 
@@ -146,6 +147,26 @@ TEST_F(HttpLoopbackTest, CutConnectionGivesANetworkErrorWhetherOrNotTheServerHan
     EXPECT_EQ(m_server.droppedRequests()[0].body, "first");
     ASSERT_EQ(m_server.droppedReplies().size(), 1u);
     EXPECT_EQ(m_server.droppedReplies()[0].body, "second");
+}
+
+TEST_F(HttpLoopbackTest, StoreAnswersTheLastBodyItTookButNotOneDroppedBeforeHandling) {
+    using testing_support::LoopbackFault;
+    m_server.Reply("POST", "/UserResponse", {200, "ok"});
+    m_server.Store("/UserResponse", {200, "{}", "application/json"});
+    m_server.InjectFaults([](const testing_support::ReceivedRequest& r, std::size_t) {
+        return r.body == "dropped" ? LoopbackFault::DropRequest : LoopbackFault::None;
+    });
+    const auto read = [&] {
+        auto request = Http::Get(m_server.Url("/UserResponse?sid=t"));
+        EXPECT_TRUE(Finish(request));
+        return request->text();
+    };
+    EXPECT_EQ(read(), "{}");
+    for (const char* body : {"first", "second", "dropped"}) {
+        ASSERT_TRUE(Finish(Http::Send(
+            HttpRequestData::Post(m_server.Url("/UserResponse"), body, "application/json"))));
+    }
+    EXPECT_EQ(read(), "second");
 }
 
 TEST_F(HttpLoopbackTest, TimeoutGivesANetworkError) {

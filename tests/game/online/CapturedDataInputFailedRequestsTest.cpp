@@ -269,8 +269,9 @@ TEST_F(FailedRequestsTest, OnlyABodyWhoseSendFailedIsQueuedAndThePassSendsItOnce
     constexpr const char* kConfig = "https://cdn.product.test/config/u1";
     const std::string record =
         R"({"UserResponse":{"LevelNumber":3,"SavePoint":"L3Game", "FeedBackScore":[0, 0, 0]}})";
-    const std::string event = R"({"userEvent":{"type":5,"level":3,"timestamp":"2024-12-31T23:59:59",)"
-                              R"("source":"Android","data": {"savepoint": "L3Game"}}})";
+    const std::string event =
+        R"({"userEvent":{"type":5,"level":3,"timestamp":"2024-12-31T23:59:59",)"
+        R"("source":"Android","data": {"savepoint": "L3Game"}}})";
     const struct {
         int status;
         int sends;  // its own send and the pass's together
@@ -294,7 +295,8 @@ TEST_F(FailedRequestsTest, OnlyABodyWhoseSendFailedIsQueuedAndThePassSendsItOnce
 
             RunToEnd(isRecord ? client->SaveOnServerOrLocal(3, "", "L3Game", false)
                               : client->SavePointEventToServer_NewJsonSchema(5, 3, "L3Game"));
-            EXPECT_EQ(FileLines(), c.queued ? std::vector<std::string>{body} : std::vector<std::string>{});
+            const std::vector<std::string> none, justThis{body};
+            EXPECT_EQ(FileLines(), c.queued ? justThis : none);
 
             // The network is back: the next pass sends what waits, once.
             script->ClearReplies();
@@ -305,7 +307,7 @@ TEST_F(FailedRequestsTest, OnlyABodyWhoseSendFailedIsQueuedAndThePassSendsItOnce
                       c.sends);
             EXPECT_FALSE(client->HasFailedRequests());
             EXPECT_EQ(FileLines(CapturedDataInput::kFailedFileRejectedName + 1),
-                      c.keptAside ? std::vector<std::string>{body} : std::vector<std::string>{});
+                      c.keptAside ? justThis : none);
         }
     }
 }
