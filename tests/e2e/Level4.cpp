@@ -69,7 +69,10 @@ void PlayLevel4(GameRunTest& run) {
     ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 600));
 
     // Darro doubts he can climb; the player says small steps, and he tries.
+    // Round the first ladder's foot, which would call Hope before her time.
+    ASSERT_TRUE(run.WalkTo({5, 0, 6}, 0.5f));
     EXPECT_THAT(run.TalkWith("Darro"), Contains("L4DarroScene1_1"));
+    ASSERT_TRUE(run.WalkTo({4, 0, 13}, 0.5f));
     EXPECT_THAT(run.TalkWith("Cass"), Contains("L4CassScene1_2"));
     // Hope meets the player at the first ladder: the walk stops as she is sent.
     run.WalkTo({2, 0, 9}, 0.5f);

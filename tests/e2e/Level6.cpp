@@ -169,6 +169,40 @@ public:
         ASSERT_TRUE(m_run.Until([&] { return m_run.PlayerFree(); }, 600)) << "the Tavik of " << group << " stays";
     }
 
+    // From past the fourth door: the temple guardian, asked why he keeps the
+    // door and then given a fair offer; Hope leads the player into the
+    // temple, to the last save point and the stand where four gnats attack
+    // one by one and are shot; the chest opens and the gem rises.
+    void GuardianToTheGem() {
+        ASSERT_TRUE(m_run.WalkTo(At("6_npc2") + Vector3(0, 0, -2.5f), 0.4f));
+        InputDriver::TapKey(engine::KeyCode::Space);
+        ASSERT_TRUE(m_run.Until([&] { return Talking(); }, 400)) << "the guardian does not talk";
+        EXPECT_EQ(Global::CurrentInteractNPC(), "6_npc2");
+        EXPECT_THAT(TalkOn({3, 0}),
+                    ElementsAre("L6TempleGuardianScene1", "L6TuiTempleGuardianSwitch", "L6HopeScene9",
+                                "L6TempleGuardianScene3", "L6TempleGuardianScene2", "L6HopeScene10",
+                                "L6TempleGuardianScene3", "L6TempleGuardianScene6", "L6HopeScene14",
+                                "L6TuiTempleGuardianSwitch"));
+        ASSERT_TRUE(m_run.Until([&] { return m_run.PlayerFree() && !m_run.Movement()->m_bMovingToPosition(); }, 1500));
+        EXPECT_LT(glm::distance(m_run.Movement()->transform()->position(), At("_[id]36153_templewalk2")), 0.5f)
+            << "the player did not follow Hope into the temple";
+        EXPECT_TRUE(GameObject::Find("SideDoor")->GetComponent<ObjectMovement>()->m_bStartMoving)
+            << "the side door stayed shut";
+
+        ASSERT_TRUE(m_run.WalkTo(At("saveTrigger5") + Vector3(0, 0, 1), 0.4f));
+        EXPECT_TRUE(m_run.Until([&] { return m_run.Count("/svc/UserResponse", 0, R"("SavePoint":"L6GameMid5")") == 1; }, 300));
+        GameObject* hall = GameObject::Find("L6GnatGame");
+        auto* gnats = hall->GetComponent<LevelSixInBuildingMiniGame>();
+        ASSERT_TRUE(WalkUntilHeld(At("L6GnatGame"))) << "the stand did not take the player";
+        ASSERT_TRUE(m_run.Until([&] { return gnats->m_bStart; }, 600)) << "the gnats do not come";
+        for (int shot = 0; shot < 4 && hall->activeSelf(); ++shot) {
+            GameObject* attacker = gnats->Gnats[std::size_t(gnats->iCurrentGnat)].Get();
+            m_run.Tap(*attacker);
+            EXPECT_TRUE(m_run.Until([&] { return !attacker->activeSelf(); }, 600)) << "a shot gnat stays";
+        }
+        ASSERT_TRUE(m_run.Until([&] { return !hall->activeSelf(); }, 300)) << "the gnats' game did not end";
+    }
+
     // Through the guide's return talk to the notebook page: the shield, the
     // screens that show their skill, the gnats matched to the questions, a
     // thought picked and looked at with RAPA.
@@ -276,37 +310,7 @@ void PlayLevel6(GameRunTest& run) {
             << "the save point beyond the door was not saved";
     }
 
-    // The temple guardian: asked why he keeps the door, then a fair offer;
-    // Hope leads the player into the temple.
-    ASSERT_TRUE(run.WalkTo(bridge.At("6_npc2") + Vector3(0, 0, -2.5f), 0.4f));
-    InputDriver::TapKey(engine::KeyCode::Space);
-    ASSERT_TRUE(run.Until([&] { return bridge.Talking(); }, 400)) << "the guardian does not talk";
-    EXPECT_EQ(Global::CurrentInteractNPC(), "6_npc2");
-    EXPECT_THAT(bridge.TalkOn({3, 0}),
-                ElementsAre("L6TempleGuardianScene1", "L6TuiTempleGuardianSwitch", "L6HopeScene9",
-                            "L6TempleGuardianScene3", "L6TempleGuardianScene2", "L6HopeScene10",
-                            "L6TempleGuardianScene3", "L6TempleGuardianScene6", "L6HopeScene14",
-                            "L6TuiTempleGuardianSwitch"));
-    ASSERT_TRUE(run.Until([&] { return run.PlayerFree() && !run.Movement()->m_bMovingToPosition(); }, 1500));
-    EXPECT_LT(glm::distance(run.Movement()->transform()->position(), bridge.At("_[id]36153_templewalk2")), 0.5f)
-        << "the player did not follow Hope into the temple";
-    EXPECT_TRUE(GameObject::Find("SideDoor")->GetComponent<ObjectMovement>()->m_bStartMoving)
-        << "the side door stayed shut";
-
-    // The temple: the last save point, then the stand, where four gnats
-    // attack one by one and are shot; the chest opens and the gem rises.
-    ASSERT_TRUE(run.WalkTo(bridge.At("saveTrigger5") + Vector3(0, 0, 1), 0.4f));
-    EXPECT_TRUE(run.Until([&] { return run.Count("/svc/UserResponse", 0, R"("SavePoint":"L6GameMid5")") == 1; }, 300));
-    GameObject* hall = GameObject::Find("L6GnatGame");
-    auto* gnats = hall->GetComponent<LevelSixInBuildingMiniGame>();
-    ASSERT_TRUE(bridge.WalkUntilHeld(bridge.At("L6GnatGame"))) << "the stand did not take the player";
-    ASSERT_TRUE(run.Until([&] { return gnats->m_bStart; }, 600)) << "the gnats do not come";
-    for (int shot = 0; shot < 4 && hall->activeSelf(); ++shot) {
-        GameObject* attacker = gnats->Gnats[std::size_t(gnats->iCurrentGnat)].Get();
-        run.Tap(*attacker);
-        EXPECT_TRUE(run.Until([&] { return !attacker->activeSelf(); }, 600)) << "a shot gnat stays";
-    }
-    ASSERT_TRUE(run.Until([&] { return !hall->activeSelf(); }, 300)) << "the gnats' game did not end";
+    ASSERT_NO_FATAL_FAILURE(bridge.GuardianToTheGem());
     ASSERT_NO_FATAL_FAILURE(run.GemHomeToTheGuide(6));
     EXPECT_EQ(run.Scene(), "L6GuideScene11");
 
@@ -333,8 +337,9 @@ void PlayLevel6(GameRunTest& run) {
     EXPECT_EQ(run.Count("/svc/event", events, R"("type":3,"level":6)"), 1);
     EXPECT_EQ(run.Count("/svc/event", events, R"("type":3,)"), 1);
     std::vector<std::string> pages;
-    for (const auto& r : run.To("POST", "/svc/UserResponse"))
-        if (r.body.find(R"("SavePoint":"levelEnd")") != std::string::npos) pages.push_back(r.body);
+    const auto received = run.To("POST", "/svc/UserResponse");
+    for (std::size_t i = records; i < received.size(); ++i)
+        if (received[i].body.find(R"("SavePoint":"levelEnd")") != std::string::npos) pages.push_back(received[i].body);
     ASSERT_EQ(pages.size(), 2u);
     for (const std::string& body : pages) {
         EXPECT_THAT(body, testing::HasSubstr(R"("Question": "A thought I'd like to swap","Answer": [")" + bridge.picked + "\"]"));
@@ -361,6 +366,41 @@ TEST_F(Level6Run, TheBridgeLandFromTheGuideToTheNextRun) {
     EXPECT_EQ(Count("/svc/event", 0, R"("type":2,"level":7)"), 1);
     EXPECT_EQ(Count("/svc/event", 0, R"("type":1,)"), 0);
     EXPECT_TRUE(To("POST", std::string(kPlatform) + "SurveyApi/result").empty());
+}
+
+// A run stopped past the fourth door goes on from its save point: the
+// player stands there with the doors open and the gnats answered, and plays
+// on to the gem.
+TEST_F(Level6Run, ResumedPastTheFourthDoorThePlayerGoesOnToTheGem) {
+    server.Reply("GET", "/svc/UserResponse",
+                 {.body = R"({"UserResponse":{"LevelNumber":6,"SavePoint":"L6GameMid4", "FeedBackScore":[0, 0, 0], "NoteBook":[]}})",
+                  .contentType = "application/json"});
+    ASSERT_NO_FATAL_FAILURE(SubmitLogin());
+    ASSERT_TRUE(InScene("Level6_Bridge")) << "the save point did not lead back to the bridge";
+    Bridge bridge(*this);
+    // Back at the save point, free, with the four doors open behind.
+    ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the resumed player is held";
+    Vector3 at = Global::GetPlayer()->transform()->position(), save = bridge.At("saveTrigger4");
+    at.y = save.y = 0;
+    EXPECT_LT(glm::distance(at, save), 0.5f) << "not put back at the fourth door's save point";
+    EXPECT_EQ(GameObject::Find("Level6")->GetComponent<LevelSixScript>()->iCurrentMiniGameIndex, 4);
+    EXPECT_TRUE(Until(
+        [] {
+            for (int door = 1; door <= 4; ++door)
+                if (GameObject::Find("MiniGameDoor" + std::to_string(door))->GetComponent<LvSixDoor>()->IsEnabled())
+                    return false;
+            return true;
+        },
+        600))
+        << "a door behind stays shut";
+
+    ASSERT_NO_FATAL_FAILURE(bridge.GuardianToTheGem());
+    ASSERT_TRUE(Until([] { return Global::m_bGotCurrentLevelGem; }, 600)) << "no gem";
+    // Nothing up to the loaded point is saved again; the next point once.
+    for (const auto& [code, times] : {std::pair{"L6Game", 0}, std::pair{"L6GameMid4", 0}, std::pair{"L6GameMid5", 1}}) {
+        EXPECT_EQ(Count("/svc/UserResponse", 0, R"("SavePoint":")" + std::string(code) + "\""), times) << code;
+        EXPECT_EQ(Count("/svc/event", 0, R"("savepoint": ")" + std::string(code) + "\""), times) << code;
+    }
 }
 
 }  // namespace
