@@ -85,10 +85,12 @@ TEST_F(L6TuiSwitchTest, HopeFliesInAndTalksAtTheSceneTheCharacterLeftOff) {
 // for Hope to say no talk opens and the player walks on meanwhile.
 TEST_F(L6TuiSwitchTest, AResumedRunHandedToTheSwitchLeavesThePlayerFree) {
     Level(6, {"36092"});
+    levelGui[5]->SetActive(false);
     auto* woman = levelGui[5]->AddComponent<L6TuiWomanBridgelandSwitch>();
     woman->SetEnabled(false);
     auto* followUp = levelGui[5]->AddComponent<L6TuiTerminateScene>();
     followUp->SetEnabled(false);
+    levelGui[5]->SetActive(true);
     auto* talk = engine::GameObject::Create("Gatekeeper_female")->AddComponent<CharacterInteraction>();
     runner->SetCurrentDialogue("L6TuiWomanBridgelandSwitch");
     runner->m_currentTuiScene() = "L6TuiTerminateScene";
