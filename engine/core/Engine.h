@@ -167,8 +167,10 @@ public:
     // component destroyed within its own callback stays in memory until the
     // callback has returned.
     void Invoke(Component& component, const char* step, void (Component::*callback)());
+    // Inline in every walk: the call and its frame would cost more than
+    // what it sets up around the callback.
     template <class F>
-    void Guard(Component& component, const char* step, F&& fn);
+    [[gnu::always_inline]] void Guard(Component& component, const char* step, F&& fn);
 
     // Internal, used by GameObject, Component and the scene manager.
     void OnComponentAdded(Component& component);
@@ -310,7 +312,7 @@ void DestroyImmediate(Object* target);
 void DontDestroyOnLoad(GameObject* object);
 
 template <class F>
-void Engine::Guard(Component& component, const char* step, F&& fn) {
+inline void Engine::Guard(Component& component, const char* step, F&& fn) {
     Invocation invocation(*this, component);
     Log::ScopedContext context(component.ClassName(), step);
     try {
