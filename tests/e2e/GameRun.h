@@ -343,14 +343,26 @@ public:
     // A returning player whose service holds level `level - 1` finished logs
     // in; the guide's first talk of `level` runs.
     void StartAtLevel(int level) {
-        if (level > 1) {
-            server.Reply("GET", "/svc/UserResponse",
-                         {.body = R"({"UserResponse":{"LevelNumber":)" + std::to_string(level - 1) +
-                                  R"(,"SavePoint":"levelEnd", "FeedBackScore":[0, 0, 0], "NoteBook":[]}})",
-                          .contentType = "application/json"});
-        }
+        if (level > 1) ServeProgress(level - 1, "levelEnd");
         ASSERT_NO_FATAL_FAILURE(LogIn());
         ASSERT_EQ(Global::CurrentLevelNumber(), level);
+    }
+
+    // A returning player whose service holds the save point `code` of
+    // `level` logs in; the run goes on in the level's scene.
+    void ResumeAt(int level, const std::string& code) {
+        ServeProgress(level, code);
+        ASSERT_NO_FATAL_FAILURE(SubmitLogin());
+        ASSERT_TRUE(InScene(LevelScene(level))) << "the save point " << code << " did not lead back to "
+                                                << LevelScene(level);
+    }
+
+    // The progress record the per-user service holds from now on.
+    void ServeProgress(int level, const std::string& savePoint) {
+        server.Reply("GET", "/svc/UserResponse",
+                     {.body = R"({"UserResponse":{"LevelNumber":)" + std::to_string(level) +
+                              R"(,"SavePoint":")" + savePoint + R"(", "FeedBackScore":[0, 0, 0], "NoteBook":[]}})",
+                      .contentType = "application/json"});
     }
 
     // The scene is in and, but in the guide scene, the player stands in it.
@@ -460,14 +472,16 @@ public:
     }
 
     // From the arrival in the hub: the help on a first visit, the talks
-    // the level asks for, and the eagle's ride into the level, until the
-    // player is free there.
-    void HubToTheLevel(int level, const std::vector<const char*>& talks = {"Mentor"}) {
+    // the level asks for (then what the level looks at in the hub), and
+    // the eagle's ride into the level, until the player is free there.
+    void HubToTheLevel(int level, const std::vector<const char*>& talks = {"Mentor"},
+                       const std::function<void()>& afterTheTalks = {}) {
         ASSERT_TRUE(InScene("LevelS")) << "the hub did not load";
         Step(60);
         CloseHelpIfShown();
         ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the player is held in the hub";
         for (const char* who : talks) TalkWith(who);
+        if (afterTheTalks) afterTheTalks();
         engine::GameObject* eagle = engine::GameObject::Find("Eagle");
         ASSERT_NE(eagle, nullptr);
         ASSERT_TRUE(WalkTo(eagle->transform()->position() + engine::Vector3(0, 0, -5), 1.f));
