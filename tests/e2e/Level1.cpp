@@ -151,7 +151,7 @@ void PlayLevel1(GameRunTest& run) {
     // and so is the guide's offer to explain.
     ASSERT_THAT(run.TalkThrough(1),
                 ElementsAre("GuideScene1", "GuideScene2", "GuideScene3", "GuideScene5", "GuideScene7",
-                            "GuideScene8", "GuideScene9_1", "GuideScene9_2", "GuideScene9_3",
+                            "CharacterSelection", "GuideScene8", "GuideScene9_1", "GuideScene9_2", "GuideScene9_3",
                             "GuideScene9_4", "GuideScene9_5", "GuideScene9_6", "GuideScene9_7",
                             "GuideScene9_8", "GuideScene9_9", "ResultBarchart", "GuideScene9_A2",
                             // A last answer above 0 brings the follow-up on staying safe.
