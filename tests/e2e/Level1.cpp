@@ -19,12 +19,14 @@
 #include "engine/ui/Text.h"
 #include "game/exercises/shield/DragDropShield.h"
 #include "game/exercises/shield/ShieldMenu.h"
-#include "game/screens/ListScreen.h"
 #include "game/state/Global.h"
 #include "game/world/GnatsCombat.h"
 #include "game/world/GnatsMovement.h"
 
 namespace e2e {
+
+// The word the player drags first on level 1's word list.
+constexpr const char* kChosenWord = "Pas de plaisir";
 
 namespace {
 
@@ -33,13 +35,6 @@ using engine::InputDriver;
 using engine::Vector2;
 using engine::Vector3;
 using testing::ElementsAre;
-
-}  // namespace
-
-// The word the player drags first on level 1's word list.
-constexpr const char* kChosenWord = "Pas de plaisir";
-
-namespace {
 
 Vector2 OnScreen(const Vector3& world) {
     const Vector3 at = engine::Camera::main()->WorldToScreenPoint(world);
