@@ -303,21 +303,16 @@ public:
     // few presses; the scenes passed, hand-offs included.
     std::vector<std::string> TalkThrough(int answer = 0, int steps = 120) {
         std::vector<std::string> scenes;
-        // Hope's conversations follow her own pointer.
-        auto seen = [&] {
-            TalkScenes* runner = Runner();
-            const std::string scene = runner && Global::CurrentInteractNPC() == "Hope"
-                                          ? runner->m_currentTuiScene()
-                                          : Scene();
-            const bool fresh = !scene.empty() && (scenes.empty() || scenes.back() != scene);
-            if (fresh) scenes.push_back(scene);
-            return fresh;
-        };
         int idle = 0;
         for (int i = 0; i < steps && idle < 4; ++i) {
             TalkScenes* runner = Runner();
             const bool talking = runner && runner->isActiveAndEnabled();
-            if (seen()) {
+            // Hope's conversations follow her own pointer.
+            const std::string scene = runner && Global::CurrentInteractNPC() == "Hope"
+                                          ? runner->m_currentTuiScene()
+                                          : Scene();
+            if (!scene.empty() && (scenes.empty() || scenes.back() != scene)) {
+                scenes.push_back(scene);
                 idle = 0;
             } else if (!talking) {
                 ++idle;
@@ -334,17 +329,13 @@ public:
             } else {
                 // A timed scene shows no Next and moves on by itself: the
                 // player waits for it, or the tap would pass the next scene.
-                if (!talking || !Scene().starts_with("Auto"))
+                if (!talking || !scene.starts_with("Auto"))
                     engine::InputDriver::TapKey(engine::KeyCode::RightArrow);
-                for (int frame = 0; frame < 3; ++frame) {
-                    Step();
-                    if (seen()) idle = 0;
-                }
+                Step(3);
             }
         }
         return scenes;
     }
-
 
     // ---- A new player --------------------------------------------------
 
