@@ -229,8 +229,10 @@ public:
 
     // Walks the player with the movement keys until it stands within
     // `within` of the point (on the ground plane): forward held, steered by
-    // turning the camera left or right. False when it did not get there
-    // in `frames`.
+    // turning the camera left or right. The player walks along its own
+    // facing and turns to the camera's heading only once the look has moved,
+    // so a player left facing someone it talked to is turned by a touch of
+    // the look. False when it did not get there in `frames`.
     bool WalkTo(const engine::Vector3& to, float within = 1.5f, int frames = 1500) {
         using engine::KeyCode;
         // Forward, and the camera's orbit left and right, which the player turns with.
@@ -240,6 +242,13 @@ public:
             for (int k = 0; k < 3; ++k)
                 if (held[k]) engine::InputDriver::ReleaseKey(keys[k]);
             Step();
+        };
+        // The signed angle from a heading to the way to go, on the ground plane.
+        auto angleTo = [](engine::Vector3 heading, const engine::Vector3& delta) {
+            heading.y = 0;
+            heading = glm::length(heading) > 0 ? glm::normalize(heading) : engine::Vector3(0, 0, 1);
+            const engine::Vector3 right(heading.z, 0, -heading.x);
+            return std::atan2(glm::dot(delta, right), glm::dot(delta, heading));
         };
         for (int frame = 0; frame < frames; ++frame) {
             engine::GameObject* player = Global::GetPlayer();
@@ -252,14 +261,16 @@ public:
                 release();
                 return true;
             }
-            engine::Vector3 forward = camera->transform()->forward();
-            forward.y = 0;
-            forward = glm::length(forward) > 0 ? glm::normalize(forward) : engine::Vector3(0, 0, 1);
-            const engine::Vector3 right(forward.z, 0, -forward.x);
-            const float ahead = glm::dot(delta, forward), side = glm::dot(delta, right);
-            // Straight on while the point lies ahead, else turn toward it.
-            const bool straight = ahead > 0 && std::abs(side) < 0.3f * distance;
-            const bool want[3] = {true, !straight && side < 0, !straight && side >= 0};
+            const float view = angleTo(camera->transform()->forward(), delta);
+            const float facing = angleTo(player->transform()->forward(), delta);
+            // Straight on while the point lies ahead of the camera, else turn toward it.
+            const bool straight = std::abs(std::sin(view)) < 0.3f && std::cos(view) > 0;
+            // The camera is on the point but the player faces elsewhere: a
+            // touch of the look sets it turning to the camera's heading. Close
+            // by, the camera's steering alone brings the player in.
+            const bool nudge = straight && std::abs(facing) > 0.35f && distance > 2.f;
+            const bool turn = !straight || nudge;
+            const bool want[3] = {true, turn && view < 0, turn && view >= 0};
             for (int k = 0; k < 3; ++k) {
                 if (want[k] == held[k]) continue;
                 if (want[k]) engine::InputDriver::PressKey(keys[k]);
@@ -494,14 +505,26 @@ public:
     // A returning player whose service holds level `level - 1` finished logs
     // in; the guide's first talk of `level` runs.
     void StartAtLevel(int level) {
-        if (level > 1) {
-            server.Reply("GET", "/svc/UserResponse",
-                         {.body = R"({"UserResponse":{"LevelNumber":)" + std::to_string(level - 1) +
-                                  R"(,"SavePoint":"levelEnd", "FeedBackScore":[0, 0, 0], "NoteBook":[]}})",
-                          .contentType = "application/json"});
-        }
+        if (level > 1) ServeProgress(level - 1, "levelEnd");
         ASSERT_NO_FATAL_FAILURE(LogIn());
         ASSERT_EQ(Global::CurrentLevelNumber(), level);
+    }
+
+    // A returning player whose service holds the save point `code` of
+    // `level` logs in; the run goes on in the level's scene.
+    void ResumeAt(int level, const std::string& code) {
+        ServeProgress(level, code);
+        ASSERT_NO_FATAL_FAILURE(SubmitLogin());
+        ASSERT_TRUE(InScene(LevelScene(level))) << "the save point " << code << " did not lead back to "
+                                                << LevelScene(level);
+    }
+
+    // The progress record the per-user service holds from now on.
+    void ServeProgress(int level, const std::string& savePoint) {
+        server.Reply("GET", "/svc/UserResponse",
+                     {.body = R"({"UserResponse":{"LevelNumber":)" + std::to_string(level) +
+                              R"(,"SavePoint":")" + savePoint + R"(", "FeedBackScore":[0, 0, 0], "NoteBook":[]}})",
+                      .contentType = "application/json"});
     }
 
     // The scene is in and, but in the guide scene, the player stands in it.
@@ -611,14 +634,16 @@ public:
     }
 
     // From the arrival in the hub: the help on a first visit, the talks
-    // the level asks for, and the eagle's ride into the level, until the
-    // player is free there.
-    void HubToTheLevel(int level, const std::vector<const char*>& talks = {"Mentor"}) {
+    // the level asks for (then what the level looks at in the hub), and
+    // the eagle's ride into the level, until the player is free there.
+    void HubToTheLevel(int level, const std::vector<const char*>& talks = {"Mentor"},
+                       const std::function<void()>& afterTheTalks = {}) {
         ASSERT_TRUE(InScene("LevelS")) << "the hub did not load";
         Step(60);
         CloseHelpIfShown();
         ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the player is held in the hub";
         for (const char* who : talks) TalkWith(who);
+        if (afterTheTalks) afterTheTalks();
         engine::GameObject* eagle = engine::GameObject::Find("Eagle");
         ASSERT_NE(eagle, nullptr);
         ASSERT_TRUE(WalkTo(eagle->transform()->position() + engine::Vector3(0, 0, -5), 1.f));
@@ -637,7 +662,11 @@ public:
         Step(300);  // the eagle's glide to where it waits
         engine::GameObject* eagle = engine::GameObject::Find("Eagle");
         ASSERT_NE(eagle, nullptr);
+        // A player standing right before it hides it from the camera: then
+        // the view is turned to show it aside. The ride takes the player off.
+        engine::GameObject* player = Global::GetPlayer();
         Tap(*eagle, {0, 1.5f, 0});
+        if (player && player->activeInHierarchy()) TapAside(*eagle, {0, 1.5f, 0});
         ASSERT_TRUE(InScene("LevelS", 1500)) << "the eagle did not fly back";
         ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the ride in did not end";
         const std::string n = std::to_string(level);
