@@ -214,9 +214,6 @@ public:
     // temple, to the last save point and the stand where four gnats attack
     // one by one and are shot; the chest opens and the gem rises.
     void GuardianToTheGem() {
-        // Turned to the guardian first: close by, a turn while walking
-        // circles the point.
-        m_run.LookAt(At("6_npc2"));
         ASSERT_TRUE(m_run.WalkTo(At("6_npc2") + Vector3(0, 0, -2.5f), 0.4f));
         InputDriver::TapKey(engine::KeyCode::Space);
         ASSERT_TRUE(m_run.Until([&] { return Talking(); }, 400)) << "the guardian does not talk";
