@@ -120,7 +120,8 @@ void MakeStartupScreens(engine::GameObject* gui) {
     // login screen sends its start events.
     engine::GameObject::Create("Analytics")->AddComponent<Analytics>();
     engine::GameObject::Create("TokenHolder")->AddComponent<TokenHolderLegacy>();
-    auto* client = engine::GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
+    auto* client =
+        engine::GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
     // After the client, which names the folder of its entries.
     engine::GameObject::Create("ErrorHandler")->AddComponent<ErrorHandler>();
 

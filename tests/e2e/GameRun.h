@@ -17,6 +17,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -25,7 +26,6 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/net/Reachability.h"
 #include "engine/services/RemoteConfigService.h"
-#include "engine/core/Lookup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -370,24 +370,28 @@ public:
 
         // The account.
         TypeIn(*FormControl<engine::InputField>("Username/UsernameInput"), player.username);
-        ASSERT_NO_FATAL_FAILURE(Pick(*FormControl<engine::Dropdown>("WhoAreYou/WhoAreYouDropDown"), "Young Person"));
+        ASSERT_NO_FATAL_FAILURE(
+            Pick(*FormControl<engine::Dropdown>("WhoAreYou/WhoAreYouDropDown"), "Young Person"));
         TypeIn(*FormControl<engine::InputField>("Email/Email1Input"), player.email);
         TypeIn(*FormControl<engine::InputField>("EmailConfirm/Email2Input"), player.email);
         TypeIn(*FormControl<engine::InputField>("Password/Password1Input"), player.password);
         TypeIn(*FormControl<engine::InputField>("PasswordConfirm/Password2Input"), player.password);
         ASSERT_NO_FATAL_FAILURE(NextOnTheForm("Gender"));
         // About the young person.
-        ASSERT_NO_FATAL_FAILURE(Pick(*FormControl<engine::Dropdown>("Gender/GenderDropDown"), player.gender));
+        ASSERT_NO_FATAL_FAILURE(
+            Pick(*FormControl<engine::Dropdown>("Gender/GenderDropDown"), player.gender));
         TypeIn(*FormControl<engine::InputField>("Age/AgeInput"), player.age);
         for (int group : player.ethnicGroups)
             Press(*FormControl<engine::Toggle>("Ethnicity/Ethnicity" + std::to_string(group)));
         ASSERT_NO_FATAL_FAILURE(NextOnTheForm("Area"));
         // Where they live and how they heard of the game.
-        ASSERT_NO_FATAL_FAILURE(Pick(*FormControl<engine::Dropdown>("PhoneNumber/MobileCode"), player.mobileCode));
-        TypeIn(*FormControl<engine::InputField>("PhoneNumber/MobileNumber"), player.mobile);
-        ASSERT_NO_FATAL_FAILURE(Pick(*FormControl<engine::Dropdown>("Area/AreaDropDown"), player.region));
         ASSERT_NO_FATAL_FAILURE(
-            Pick(*FormControl<engine::Dropdown>("HowDidYouFind/HowDidYouFindDropDown"), player.findOut));
+            Pick(*FormControl<engine::Dropdown>("PhoneNumber/MobileCode"), player.mobileCode));
+        TypeIn(*FormControl<engine::InputField>("PhoneNumber/MobileNumber"), player.mobile);
+        ASSERT_NO_FATAL_FAILURE(
+            Pick(*FormControl<engine::Dropdown>("Area/AreaDropDown"), player.region));
+        ASSERT_NO_FATAL_FAILURE(Pick(
+            *FormControl<engine::Dropdown>("HowDidYouFind/HowDidYouFindDropDown"), player.findOut));
         ASSERT_NO_FATAL_FAILURE(NextOnTheForm("LastOptions"));
         // The consents, and off they go.
         for (const char* consent : {"ContactToggle", "GetHelpToggle", "TermsToggle"})
@@ -425,9 +429,11 @@ public:
     // A tap on the dropdown, and one on the option in the list it opens.
     void Pick(engine::Dropdown& dropdown, const std::string& option) {
         Press(dropdown);
-        ASSERT_NE(dropdown.list(), nullptr) << "the list of " << dropdown.gameObject()->name() << " did not open";
+        ASSERT_NE(dropdown.list(), nullptr)
+            << "the list of " << dropdown.gameObject()->name() << " did not open";
         for (engine::Transform* row : dropdown.list()->transform()->children()) {
-            if (row->gameObject()->GetComponentInChildren<engine::Text>()->text() != option) continue;
+            if (row->gameObject()->GetComponentInChildren<engine::Text>()->text() != option)
+                continue;
             Press(*row->gameObject()->GetComponent<engine::Button>());
             ASSERT_EQ(dropdown.caption(), option);
             return;
@@ -441,7 +447,8 @@ public:
         engine::GameObject* form = engine::GameObject::Find("RegistrationForm");
         engine::Transform* shown = form ? form->transform()->Find(group) : nullptr;
         ASSERT_TRUE(shown && shown->gameObject()->activeInHierarchy())
-            << "Next did not lead to " << group << ": " << FormControl<engine::Text>("ErrorText")->text();
+            << "Next did not lead to " << group << ": "
+            << FormControl<engine::Text>("ErrorText")->text();
     }
 
     // What TalkThrough designs when the guide's talk hands over to it.
@@ -453,14 +460,29 @@ public:
     static Look NewPlayersLook() {
         using B = ECustomisationButton;
         return {.body = "Boy",
-                .presses = {B::HAIR_STYLE, B::HAIR_COLOUR, B::SKIN_COLOUR, B::SKIN_COLOUR, B::EYE_COLOUR,
-                            B::CLOTHING_COLOUR, B::TRIM, B::TRIM_COLOUR}};
+                .presses = {B::HAIR_STYLE, B::HAIR_COLOUR, B::SKIN_COLOUR, B::SKIN_COLOUR,
+                            B::EYE_COLOUR, B::CLOTHING_COLOUR, B::TRIM, B::TRIM_COLOUR}};
     }
     static constexpr const char* kNewPlayersLookBody =
         R"({"Character":{"userGender":"Boy","userHairStyle":2,"userHairColor":[0.55,0.4,0.2,1],)"
         R"("userSkinColor":[0.3,0.23,0.19,1],"userEyeColor":[0.77,0.84,0.95,1],)"
         R"("userClothColor":[1,0.87,0,1],"userTrimTextureNum":2,"userTrimColor":[0.49,0.02,0.02,1],)"
         R"("userBackPackNum":1,"userBodyType":0}})";
+
+    // From the guide's first words: Next through the welcome, the offer to
+    // explain taken, and Next on to the guide's hand-over to the body choice.
+    void WelcomeToTheBodyChoice() {
+        Next();
+        Next();
+        ASSERT_EQ(Scene(), "GuideScene3");
+        Choose(0);
+        for (const char* scene : {"GuideScene4", "GuideScene7"}) {
+            ASSERT_EQ(Scene(), scene);
+            Next();
+        }
+        ASSERT_TRUE(BodyChoiceShown()) << "the guide did not hand over to the body choice";
+        EXPECT_EQ(Scene(), "CharacterSelection");
+    }
 
     bool BodyChoiceShown() {
         auto* choice = engine::FindOnObject<CharacterSelection>("L1GUI");
@@ -471,7 +493,8 @@ public:
     // dressing screen and Confirm, after which the guide goes on. The
     // service then holds the look it was sent, as the real one does.
     void DesignAvatar(const Look& look) {
-        ASSERT_TRUE(Until([&] { return BodyChoiceShown(); }, 300)) << "the body choice did not show";
+        ASSERT_TRUE(Until([&] { return BodyChoiceShown(); }, 300))
+            << "the body choice did not show";
         engine::GameObject* body = engine::GameObject::Find(look.body + "(Clone)");
         ASSERT_NE(body, nullptr) << "no " << look.body << " to choose";
         const std::size_t uploads = To("POST", "/svc/Character").size();
@@ -487,10 +510,10 @@ public:
             << "the guide did not go on after the design";
         ASSERT_TRUE(Until([&] { return To("POST", "/svc/Character").size() > uploads; }, 600))
             << "the look was not uploaded";
-        server.Reply("GET", "/svc/Character",
-                     {.body = To("POST", "/svc/Character").back().body, .contentType = "application/json"});
+        server.Reply(
+            "GET", "/svc/Character",
+            {.body = To("POST", "/svc/Character").back().body, .contentType = "application/json"});
     }
-
 
     // ---- The road of a level run -------------------------------------
 

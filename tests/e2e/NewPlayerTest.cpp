@@ -28,16 +28,7 @@ TEST_F(NewPlayerTest, RegistersDesignsTheAvatarAndReachesTheHubWearingIt) {
     EXPECT_EQ(Scene(), "GuideScene1");
 
     // The welcome, the offer to explain, and the guide's hand-over to the design.
-    Next();
-    Next();
-    ASSERT_EQ(Scene(), "GuideScene3");
-    Choose(0);
-    for (const char* scene : {"GuideScene4", "GuideScene7"}) {
-        ASSERT_EQ(Scene(), scene);
-        Next();
-    }
-    ASSERT_TRUE(BodyChoiceShown()) << "the guide did not hand over to the body choice";
-    EXPECT_EQ(Scene(), "CharacterSelection");
+    ASSERT_NO_FATAL_FAILURE(WelcomeToTheBodyChoice());
     ASSERT_NO_FATAL_FAILURE(DesignAvatar(NewPlayersLook()));
     EXPECT_FALSE(engine::GameObject::Find("Boy(Clone)") || engine::GameObject::Find("Girl(Clone)"))
         << "a preview outlived the design";

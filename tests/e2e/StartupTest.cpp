@@ -28,18 +28,12 @@ TEST_F(StartupTest, LoginReachesTheGuideAndASecondStartUsesTheStoredState) {
     const std::string firstScene = Runner()->GetCurrentScene();
 
     // Through the welcome to the nine questions.
-    Next();
-    Next();
-    ASSERT_EQ(Scene(), "GuideScene3");
-    Choose(0);
-    for (const char* scene : {"GuideScene4", "GuideScene7"}) {
-        ASSERT_EQ(Scene(), scene);
-        Next();
-    }
+    ASSERT_NO_FATAL_FAILURE(WelcomeToTheBodyChoice());
     // The guide hands over to the avatar's design, which goes on with the
     // questions; the look is the one the service keeps from now on.
-    ASSERT_NO_FATAL_FAILURE(DesignAvatar({.body = "Girl", .presses = {ECustomisationButton::HAIR_STYLE,
-                                                                     ECustomisationButton::HAIR_STYLE}}));
+    ASSERT_NO_FATAL_FAILURE(DesignAvatar(
+        {.body = "Girl",
+         .presses = {ECustomisationButton::HAIR_STYLE, ECustomisationButton::HAIR_STYLE}}));
     ASSERT_EQ(Scene(), "GuideScene8");
     Next();
     const std::array<int, 9> answers{1, 0, 3, 2, 0, 0, 1, 2, 3};

@@ -8,8 +8,8 @@
 #include "UiFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Texture.h"
-#include "engine/ui/Button.h"
 #include "engine/input/InputDriver.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -121,10 +121,12 @@ TEST_F(ElementsTest, DropdownListIsTappedToChooseAnOption) {
     ASSERT_EQ(list->transform()->children().size(), 4u);
     const engine::Rect shown = engine::RectTransform::Of(region->gameObject())->ScreenRect();
     for (int i = 0; i < 4; ++i) {
-        auto* item = engine::RectTransform::Of(list->transform()->children()[std::size_t(i)]->gameObject());
+        auto* item =
+            engine::RectTransform::Of(list->transform()->children()[std::size_t(i)]->gameObject());
         const engine::Rect row = item->ScreenRect();
         EXPECT_FLOAT_EQ(row.yMax(), shown.yMin() - float(i) * shown.height) << i;
-        EXPECT_EQ(item->gameObject()->GetComponentInChildren<Text>()->text(), region->options()[std::size_t(i)].text);
+        EXPECT_EQ(item->gameObject()->GetComponentInChildren<Text>()->text(),
+                  region->options()[std::size_t(i)].text);
     }
     auto* auckland = list->transform()->children()[2]->gameObject()->GetComponent<engine::Button>();
     Step(UiDriver::Click(*auckland));
@@ -147,7 +149,8 @@ TEST_F(ElementsTest, DropdownListIsTappedToChooseAnOption) {
     ASSERT_NE(low->list(), nullptr);
     const auto& rows = low->list()->transform()->children();
     EXPECT_FLOAT_EQ(engine::RectTransform::Of(rows.back()->gameObject())->ScreenRect().yMin(), 0);
-    EXPECT_FLOAT_EQ(engine::RectTransform::Of(rows.front()->gameObject())->ScreenRect().yMax(), 200);
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(rows.front()->gameObject())->ScreenRect().yMax(),
+                    200);
 }
 
 TEST_F(ElementsTest, SliderClampsAndFollowsThePointer) {
