@@ -279,10 +279,26 @@ public:
         Step(3);
     }
 
+    // A screen under the dialogue canvas that waits for the player's own
+    // words: an entry field shows on it.
+    static bool EntryShown() {
+        TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
+        if (!canvas) return false;
+        for (engine::Transform* child : canvas->transform()->children()) {
+            engine::GameObject* o = child->gameObject();
+            if (o->IsDestroyRequested() || !o->activeInHierarchy()) continue;
+            for (engine::InputField* field : o->GetComponentsInChildren<engine::InputField>())
+                if (field->isActiveAndEnabled()) return true;
+        }
+        return false;
+    }
+
     // Goes through the running conversation with Next (the right-arrow key,
     // which also moves the screens a conversation hands to), taking answer
     // `answer` at every choice, until the conversation has stopped for a
-    // few presses; the scenes passed, hand-offs included.
+    // few presses; the scenes passed, hand-offs included. It stops at a
+    // notebook page or a screen that waits for the player's words, which are
+    // the player's to fill in.
     std::vector<std::string> TalkThrough(int answer = 0, int steps = 120) {
         std::vector<std::string> scenes;
         int idle = 0;
@@ -299,6 +315,7 @@ public:
             } else if (!talking) {
                 ++idle;
             }
+            if (scene.ends_with("NoteBook") || EntryShown()) break;
             MultiChoiceBox* choice = TextDisplayCanvas::instance
                                          ? TextDisplayCanvas::instance->multiChoiceBox.Get()
                                          : nullptr;

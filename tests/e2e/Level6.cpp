@@ -273,6 +273,11 @@ public:
                 for (std::size_t i = 0; i < dialog->inputFields.size() && i < kRapa.size(); ++i)
                     m_run.Step(engine::UiDriver::TypeInto(*dialog->inputFields[i]->GetComponent<engine::InputField>(),
                                                           kRapa[i], false) + 1);
+                // Written, the page goes on with Next.
+                if (scenes.empty() || scenes.back() != m_run.Scene()) scenes.push_back(m_run.Scene());
+                InputDriver::TapKey(engine::KeyCode::RightArrow);
+                m_run.Step(3);
+                continue;
             }
             if (m_run.Scene() == "L6NoteBook") break;
             for (const std::string& scene : m_run.TalkThrough(0, 1))
