@@ -142,16 +142,16 @@ void PlaceTheShield(GameRunTest& run) {
 
 void PlayLevel1(GameRunTest& run) {
     using Scenes = std::vector<std::string>;
-    // The guide's first talk; every mood question is answered B (score 1),
-    // and so is the guide's offer to explain.
+    // The guide's first talk with the avatar's design; every mood question
+    // is answered B (score 1), and so is the guide's offer to explain.
     ASSERT_THAT(run.TalkThrough(1),
-                ElementsAre("GuideScene1", "GuideScene2", "GuideScene3", "GuideScene5", "GuideScene7",
-                            "GuideScene8", "GuideScene9_1", "GuideScene9_2", "GuideScene9_3",
-                            "GuideScene9_4", "GuideScene9_5", "GuideScene9_6", "GuideScene9_7",
-                            "GuideScene9_8", "GuideScene9_9", "ResultBarchart", "GuideScene9_A2",
+                ElementsAre("GuideScene1", "GuideScene2", "GuideScene3", "GuideScene5",
+                            "GuideScene7", "CharacterSelection", "GuideScene8", "GuideScene9_1",
+                            "GuideScene9_2", "GuideScene9_3", "GuideScene9_4", "GuideScene9_5",
+                            "GuideScene9_6", "GuideScene9_7", "GuideScene9_8", "GuideScene9_9",
+                            "ResultBarchart", "GuideScene9_A2",
                             // A last answer above 0 brings the follow-up on staying safe.
-                            "GuideScene9_A11",
-                            "GuideScene6", "GuideEndTransition"));
+                            "GuideScene9_A11", "GuideScene6", "GuideEndTransition"));
     ASSERT_NO_FATAL_FAILURE(run.HubToTheLevel(1, {"guardian", "Mentor"}));
 
     // The ranger by the start, then the first swarm while the ranger's

@@ -22,6 +22,7 @@
 #include "game/exercises/jigsaw/PuzzlePiece.h"
 #include "game/levels/L3TriGameHandler.h"
 #include "game/state/Global.h"
+#include "game/world/HopeTalk.h"
 
 namespace e2e {
 
@@ -268,6 +269,36 @@ TEST_F(Level3Test, PlayedFromTheGuideToTheNextRun) {
     EXPECT_NE(records[0].body.find(R"("modName":"Level 3")"), std::string::npos);
     EXPECT_TRUE(To("POST", "/VIDIVE_Platform/v1/SurveyApi/result").empty());
     EXPECT_EQ(Count("/svc/event", 0, R"("type":1,)"), 0);
+}
+
+// A run stopped past the second save trigger goes on from there: the keeper
+// and the rocks are behind, and the player plays on through the stations to
+// the eagle; nothing up to the loaded point is saved again.
+TEST_F(Level3Test, ResumedPastTheSecondSaveTriggerThePlayerGoesOnToTheEagle) {
+    ASSERT_NO_FATAL_FAILURE(ResumeAt(3, "L3GameMid2"));
+    ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the resumed player is held";
+    Vector3 at = Global::GetPlayer()->transform()->position();
+    Vector3 save = GameObject::Find("saveTrigger2")->transform()->position();
+    at.y = save.y = 0;
+    EXPECT_LT(glm::distance(at, save), 0.5f) << "not put back at the second save trigger";
+    EXPECT_FALSE(Talking(*this));
+    // Hope comes to her place by the stations and waits there.
+    auto* hope = GameObject::Find("Hope")->GetComponent<HopeTalk>();
+    EXPECT_TRUE(Until([&] { return !hope->m_bMovingToTarget; }, 3000)) << "Hope did not come back";
+    EXPECT_LT(glm::distance(hope->transform()->position(), Global::GetObjectPositionByID("33046")), 0.5f);
+
+    // The player looks around once: only then does the avatar turn with the view.
+    SetAxis("CameraX", 0.5f);
+    Step(10);
+    SetAxis("CameraX", -0.5f);
+    Step(10);
+    SetAxis("CameraX", 0);
+    ASSERT_TRUE(WalkTo({0, 0, 54}, 1.f));
+    ASSERT_NO_FATAL_FAILURE(TheStationsToTheEagle(*this));
+    for (const char* point : {"\"L3Game\"", "L3GameMid1", "L3GameMid2"}) {
+        EXPECT_EQ(Count("/svc/event", 0, point), 0) << point;
+        EXPECT_EQ(Count("/svc/UserResponse", 0, point), 0) << point;
+    }
 }
 
 }  // namespace

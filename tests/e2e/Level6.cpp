@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "game/levels/levelscript/LevelSixScript.h"
 #include "game/screens/DragObject.h"
 #include "game/screens/EnterTextDialog.h"
+#include "game/world/CharacterInteraction.h"
 #include "game/world/HopeTalk.h"
 #include "game/world/ObjectMovement.h"
 
@@ -211,8 +213,7 @@ public:
 
     // From past the fourth door: the temple guardian, asked why he keeps the
     // door and then given a fair offer; Hope leads the player into the
-    // temple, to the last save point and the stand where four gnats attack
-    // one by one and are shot; the chest opens and the gem rises.
+    // temple, to the last save point and on to the temple's gnats.
     void GuardianToTheGem() {
         ASSERT_TRUE(m_run.WalkTo(At("6_npc2") + Vector3(0, 0, -2.5f), 0.4f));
         InputDriver::TapKey(engine::KeyCode::Space);
@@ -231,6 +232,12 @@ public:
 
         ASSERT_TRUE(m_run.WalkTo(At("saveTrigger5") + Vector3(0, 0, 1), 0.4f));
         EXPECT_TRUE(m_run.Until([&] { return m_run.Count("/svc/UserResponse", 0, R"("SavePoint":"L6GameMid5")") == 1; }, 300));
+        ASSERT_NO_FATAL_FAILURE(TheTempleGnats());
+    }
+
+    // From the last save point: the stand where four gnats attack one by
+    // one and are shot; the chest opens and the gem rises.
+    void TheTempleGnats() {
         GameObject* hall = GameObject::Find("L6GnatGame");
         auto* gnats = hall->GetComponent<LevelSixInBuildingMiniGame>();
         ASSERT_TRUE(WalkUntilHeld(At("L6GnatGame"))) << "the stand did not take the player";
@@ -266,6 +273,11 @@ public:
                 for (std::size_t i = 0; i < dialog->inputFields.size() && i < kRapa.size(); ++i)
                     m_run.Step(engine::UiDriver::TypeInto(*dialog->inputFields[i]->GetComponent<engine::InputField>(),
                                                           kRapa[i], false) + 1);
+                // Written, the page goes on with Next.
+                if (scenes.empty() || scenes.back() != m_run.Scene()) scenes.push_back(m_run.Scene());
+                InputDriver::TapKey(engine::KeyCode::RightArrow);
+                m_run.Step(3);
+                continue;
             }
             if (m_run.Scene() == "L6NoteBook") break;
             for (const std::string& scene : m_run.TalkThrough(0, 1))
@@ -376,10 +388,10 @@ TEST_F(Level6Run, TheBridgeLandFromTheGuideToTheNextRun) {
     EXPECT_TRUE(To("POST", std::string(kPlatform) + "SurveyApi/result").empty());
 }
 
-// A run stopped past a door goes on from that door's save point: the player
-// stands there with the doors behind open and their gnats answered, plays
-// the doors ahead and goes on to the gem; nothing up to the loaded point is
-// saved again.
+// A run stopped past a door (or in the temple) goes on from that save point:
+// the player stands there with the doors behind open and their gnats
+// answered, plays the doors ahead and goes on to the gem; nothing up to the
+// loaded point is saved again.
 class Level6Resume : public GameRunTest, public testing::WithParamInterface<int> {};
 
 TEST_P(Level6Resume, ResumedPastADoorThePlayerGoesOnToTheGem) {
@@ -391,10 +403,10 @@ TEST_P(Level6Resume, ResumedPastADoorThePlayerGoesOnToTheGem) {
     Vector3 at = Global::GetPlayer()->transform()->position(), save = bridge.At(("saveTrigger" + std::to_string(passed)).c_str());
     at.y = save.y = 0;
     EXPECT_LT(glm::distance(at, save), 0.5f) << "not put back at the door's save point";
-    EXPECT_EQ(GameObject::Find("Level6")->GetComponent<LevelSixScript>()->iCurrentMiniGameIndex, passed);
+    EXPECT_EQ(GameObject::Find("Level6")->GetComponent<LevelSixScript>()->iCurrentMiniGameIndex, std::min(passed, 4));
     EXPECT_TRUE(Until(
         [&] {
-            for (int door = 1; door <= passed; ++door)
+            for (int door = 1; door <= std::min(passed, 4); ++door)
                 if (GameObject::Find("MiniGameDoor" + std::to_string(door))->GetComponent<LvSixDoor>()->IsEnabled())
                     return false;
             return true;
@@ -403,7 +415,13 @@ TEST_P(Level6Resume, ResumedPastADoorThePlayerGoesOnToTheGem) {
         << "a door behind stays shut";
 
     for (int door = passed + 1; door <= 4; ++door) ASSERT_NO_FATAL_FAILURE(bridge.PlayDoor(door));
-    ASSERT_NO_FATAL_FAILURE(bridge.GuardianToTheGem());
+    if (passed < 5) {
+        ASSERT_NO_FATAL_FAILURE(bridge.GuardianToTheGem());
+    } else {
+        // In the temple, with the guardian's talk long over: he stays quiet.
+        EXPECT_TRUE(GameObject::Find("6_npc2")->GetComponent<CharacterInteraction>()->Interacted());
+        ASSERT_NO_FATAL_FAILURE(bridge.TheTempleGnats());
+    }
     ASSERT_TRUE(Until([] { return Global::m_bGotCurrentLevelGem; }, 600)) << "no gem";
     for (const std::string point : {"L6Game", "L6GameMid1", "L6GameMid2", "L6GameMid3", "L6GameMid4", "L6GameMid5"}) {
         const int times = point == "L6Game" || point <= code ? 0 : 1;
@@ -412,7 +430,7 @@ TEST_P(Level6Resume, ResumedPastADoorThePlayerGoesOnToTheGem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDoor, Level6Resume, testing::Values(1, 2, 3, 4),
+INSTANTIATE_TEST_SUITE_P(EachDoor, Level6Resume, testing::Values(1, 2, 3, 4, 5),
                          [](const testing::TestParamInfo<int>& info) { return "L6GameMid" + std::to_string(info.param); });
 
 }  // namespace
