@@ -6,6 +6,7 @@
 #include "content/scenes/LevelBasics.h"
 #include "content/scenes/LevelCharacters.h"
 #include "content/scenes/followups/GuideFollowUps.h"
+#include "content/scenes/level4/Cliff.h"
 #include "content/scenes/level4/Steps.h"
 #include "content/scenes/road/LevelRoad.h"
 #include "engine/core/GameObject.h"
@@ -28,19 +29,22 @@ void Build() {
 
     MakePlayerBodies({0, 0, 0});
     MakeLevelRoad(*root, 4);
+    level4::MakeCliff(*root);
+    MakeSteps(*root, level4::kClifftop + engine::Vector3(-4, 0, 0));
     MakeGuideFollowUps(*root, 4);
-    MakeSteps(*root);
 
-    // The run is saved at the lookout on the way to the clifftop; once the
-    // gem is freed the eagle waits by the STEPS ledge.
+    // The run is saved at a lookout halfway up: the ledge of the fifth
+    // ladder, wall to wall, so that the way up crosses it. Once the gem is
+    // freed the eagle waits by the STEPS game on the clifftop.
+    const float lookout = level4::kFirstWall + level4::kRun * 4.5f;
     GameObject* trigger = GameObject::Create("saveTrigger", root->transform());
-    trigger->transform()->SetPosition({-10, 1, 32});
+    trigger->transform()->SetPosition({lookout, level4::kRise * 5 + 1.5f, 4});
     auto* volume = trigger->AddComponent<engine::BoxCollider>();
-    volume->SetSize({2, 3, 2});
+    volume->SetSize({1, 3, 12});
     volume->SetTrigger(true);
     trigger->AddComponent<levelSaveTrigger>();
     if (GameObject* waiting = GameObject::Find("EagleEndPos"))
-        waiting->transform()->SetPosition({18, 0.5f, 2});
+        waiting->transform()->SetPosition(level4::kClifftop + engine::Vector3(14, 0.5f, 2));
 }
 
 const bool s_registered = [] {

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "content/scenes/level4/Cliff.h"
 #include "content/scenes/level5/SwampLayout.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -82,12 +83,13 @@ void MakeLevelThreeCharacters(GameObject& root) {
     Marker(root, "24334", "cassahead", {4, 0, 120});
 }
 
-// The cliff: Darro at the foot, Cass at the foot and again at the top.
+// The cliff: Darro at the foot, Cass at the foot and again at the top,
+// a few steps from the last ladder.
 void MakeLevelFourCharacters(GameObject& root) {
     Walker("Darro", {6, 0, 10});
     Marker(root, "34014", "darroaway", {14, 0, 18});
     Walker("Cass", {-4, 0, 12});
-    Character("Cass_Top", {-4, 12, 40});
+    Character("Cass_Top", level4::kClifftop + Vector3(4, 0, 12));
     Marker(root, "24334", "cassahead", {-4, 0, 24});
 }
 

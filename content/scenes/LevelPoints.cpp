@@ -48,10 +48,12 @@ void MakeLevelPoints(GameObject& root, int level) {
             // The King's gem view, the people by the fire, the guard's way
             // off, the canyon dweller's seat, Hope's perches for a resumed
             // level, and where the player waits for help and faces the catch game.
+            // The traveller's timed words end with the player walked onto
+            // the people's place itself, so it lies on the ground.
             Make(root, {{"_[id]27011_kinggemview", {0, -8, 141}},
                         {"_[id]27011_kinggemview.Target", {0, -11, 150}},
                         {"_[id]37001_fireplace", {-4, 0, 56}},
-                        {"_[id]37004_firepeople", {0, 1, 50}},
+                        {"_[id]37004_firepeople", {0, 0, 50}},
                         {"_[id]37038_guardaway", {12, -12, 90}},
                         {"_[id]37039_dwellerseat", {-2, -11, 76}},
                         {"_[id]37011_hoperesume1", {2, -9, 92}},

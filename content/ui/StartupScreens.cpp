@@ -41,11 +41,11 @@ engine::Button* MakeButton(const std::string& name, RectTransform* parent, Vecto
     return button;
 }
 
-void MakeLoginCanvas() {
+void MakeLoginCanvas(CapturedDataInput& client) {
     RectTransform* canvas = ui::Canvas("LoginCanvas", 10);
     auto* login = canvas->gameObject()->AddComponent<Login>();
 
-    RectTransform* panel = ui::Panel("LoginPanel", canvas, {600, 400}, {0, 40});
+    RectTransform* panel = ui::Panel("LoginPanel", canvas, {600, 480}, {0, 40});
     login->LoginPanel = panel->gameObject();
     login->UserName = Field("UserName", panel, {0, 120}, engine::InputField::ContentType::Standard);
     login->Password = Field("Password", panel, {0, 50}, engine::InputField::ContentType::Password);
@@ -59,16 +59,23 @@ void MakeLoginCanvas() {
             if (screen) screen->NewPasswordButton();
         });
 
-    RectTransform* signUp = ui::Panel("SignUpPanel", canvas, {600, 100}, {0, -260});
-    login->SignUpPanel = signUp->gameObject();
-    MakeButton("SignUpButton", signUp, {0, 0}, "Sign up")->onClick.AddListener(*login, [screen] {
-        if (screen) screen->SignUpButton();
-    });
-
+    // The sign-up form is the sign-up panel: the login hides it with the
+    // login panel. While it shows, the login panel is put away (Back from
+    // the form's first screen brings it again).
     RectTransform* form = ui::Panel("RegistrationForm", canvas, {800, 600}, {0, 0});
     form->gameObject()->SetActive(false);
     login->RegistrationForm = form->gameObject();
+    login->SignUpPanel = form->gameObject();
+    // A config reply that refuses the login puts both panels away.
+    client.LoginPanel = panel->gameObject();
+    client.SignUpPanel = form->gameObject();
     MakeRegistrationForm(form, panel->gameObject(), login->errorText.Get());
+    engine::Ref<engine::GameObject> loginPanel(panel->gameObject()), signUpForm(form->gameObject());
+    MakeButton("SignUpButton", panel, {0, -210}, "Sign up")->onClick.AddListener(*login, [=] {
+        if (!screen) return;
+        screen->SignUpButton();
+        if (signUpForm && signUpForm->activeSelf() && loginPanel) loginPanel->SetActive(false);
+    });
 
     engine::Text* toastText =
         ui::Label(ui::Panel("NotificationLogin", canvas, {800, 50}, {0, 330}));
@@ -113,7 +120,8 @@ void MakeStartupScreens(engine::GameObject* gui) {
     // login screen sends its start events.
     engine::GameObject::Create("Analytics")->AddComponent<Analytics>();
     engine::GameObject::Create("TokenHolder")->AddComponent<TokenHolderLegacy>();
-    engine::GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
+    auto* client =
+        engine::GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
     // After the client, which names the folder of its entries.
     engine::GameObject::Create("ErrorHandler")->AddComponent<ErrorHandler>();
 
@@ -126,5 +134,5 @@ void MakeStartupScreens(engine::GameObject* gui) {
     loading->logoBackgroundScreen = sync;
     loading->talkScenes = gui->GetComponent<TalkScenes>();
 
-    MakeLoginCanvas();
+    MakeLoginCanvas(*client);
 }

@@ -459,25 +459,25 @@ std::string LoadTalkSceneXMLData::ResolveLink(std::string_view scene, LinkSide s
     if (prefix != "Imag") return value;
 
     const std::string name = value.substr(4);
-    auto handOver = [&] {
-        if (side == LinkSide::Next) {
-            SwitchOffDialogue(name);
-        } else {
-            DisableRunner();
-            SwitchScriptByName(name);
-        }
-    };
-
-    engine::GameObject* gui = engine::GameObject::Find("GUI");
-    if (gui && gui->GetComponent(name)) {
-        handOver();
-    } else if (side == LinkSide::Next && name == "GoodbyeQuit") {
-        // No component carries that name; the table turns it into `Goodbye`.
-        SwitchOffDialogue(name);
-    } else if (FindOnLevelObject(name, side == LinkSide::Next)) {
-        handOver();
+    if (side == LinkSide::Next) {
+        HandOffTo(name);
+    } else if (Carries(name, false)) {
+        DisableRunner();
+        SwitchScriptByName(name);
     }
     return name;
+}
+
+bool LoadTalkSceneXMLData::HandOffTo(std::string_view name) {
+    // No component carries "GoodbyeQuit"; the table turns it into `Goodbye`.
+    if (name != "GoodbyeQuit" && !Carries(name, true)) return false;
+    SwitchOffDialogue(name);
+    return true;
+}
+
+bool LoadTalkSceneXMLData::Carries(std::string_view className, bool logMissing) const {
+    engine::GameObject* gui = engine::GameObject::Find("GUI");
+    return (gui && gui->GetComponent(className)) || FindOnLevelObject(className, logMissing);
 }
 
 engine::Component* LoadTalkSceneXMLData::FindOnLevelObject(std::string_view className,

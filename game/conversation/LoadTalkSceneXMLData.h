@@ -71,6 +71,10 @@ public:
     // named component and returns its name.
     std::string GetNextSceneName(std::string_view scene);
     std::string GetPreSceneName(std::string_view scene);
+    // Hands control to the component named, as a Next reaching "Imag" +
+    // name does: false, with nothing switched, when neither "GUI" nor the
+    // current level's interface object carries it.
+    bool HandOffTo(std::string_view name);
     // Ends the conversation and enables the component; always true.
     bool SwitchOffDialogue(std::string_view name);
     // Stores the scene being left and enables the component the table names.
@@ -106,6 +110,8 @@ private:
     enum class LinkSide { Next, Previous };
     std::string ResolveLink(std::string_view scene, LinkSide side);
     engine::Component* FindOnLevelObject(std::string_view className, bool logMissing) const;
+    // On "GUI", else on the current level's interface object.
+    bool Carries(std::string_view className, bool logMissing) const;
     void DisableRunner() const;
 
     mutable TalkSceneIndex m_index;

@@ -47,5 +47,9 @@ protected:
     void Update() override;
 
 private:
+    bool HopeHasSomethingToSay() const;
+    // The row of the character's last scene, or null.
+    const TuiSwitchScene* RowFor(std::string_view lastScene) const;
+
     const TuiSwitchRow& m_row;
 };

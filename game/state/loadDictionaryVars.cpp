@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Lookup.h"
+#include "game/conversation/LoadTalkSceneXMLData.h"
+#include "game/conversation/ScriptSwitchTable.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/state/Global.h"
 #include "game/state/SavePointCodes.h"
@@ -60,11 +62,20 @@ void EachLinkIn(GameObject* object, std::string_view className, auto&& action) {
 
 // ---- the verbs of the replay ----
 
+// The run was saved just as a talk had handed control to the component the
+// scene names; that component takes over again now, the way it did at the
+// talk's end, and the rest of the replay then puts the world in place
+// around it. Hope's pointer is left to the level's fly-downs, which name her
+// next scene.
 void ResumeConversation(std::string_view scene, std::string_view tuiScene) {
     TalkScenes* runner = engine::RequireOnObject<TalkScenes>("GUI", kTag);
     if (!runner) return;
     runner->SetCurrentDialogue(scene);
     runner->m_currentTuiScene() = std::string(tuiScene);
+    if (!game::FindSwitchRow(scene)) return;
+    auto* reader = runner->GetComponent<LoadTalkSceneXMLData>();
+    if (!reader || !reader->HandOffTo(scene))
+        Log::Error("<" + std::string(kTag) + ">: nothing takes over at \"" + std::string(scene) + "\"");
 }
 
 void HopeFlyTo(std::string_view pointId) {
@@ -268,6 +279,10 @@ void loadDictionaryVars::loadPosition() {
 void loadDictionaryVars::saveVars() {
     const std::string code = Global::loadedSavePoint;
     if (!game::savepoints::IsMidLevelCode(code)) return;
+    // The run skipped the guide's talk at this level, whose start reads the
+    // level's talk files; Hope's fly-downs look her scenes up there.
+    if (auto* runner = engine::FindOnObject<TalkScenes>("GUI"))
+        runner->LoadLevelConversation(Global::CurrentLevelNumber());
     switch (Global::CurrentLevelNumber()) {
         case 1: ResumeLevel1(); break;
         case 2: ResumeLevel2(code); break;

@@ -17,6 +17,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lookup.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -26,14 +27,19 @@
 #include "engine/net/Reachability.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiDriver.h"
 #include "game/conversation/MultiChoiceBox.h"
 #include "game/conversation/StatementBox.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/conversation/TextDisplayCanvas.h"
 #include "game/levels/ReleaseGem.h"
+#include "game/screens/CharacterCreation.h"
+#include "game/screens/CharacterSelection.h"
 #include "game/screens/NextScreen.h"
 #include "game/state/Global.h"
 #include "game/world/CharacterInteraction.h"
@@ -50,6 +56,28 @@ constexpr const char* kLook =
     R"({"Character":{"userGender":"Girl","userHairStyle":3,"userHairColor":[0.5,0.25,0,1],)"
     R"("userSkinColor":[1,1,1,1],"userEyeColor":[1,1,1,1],"userClothColor":[1,1,1,1],)"
     R"("userTrimTextureNum":1,"userTrimColor":[1,1,1,1],"userBackPackNum":2,"userBodyType":1}})";
+
+// What the new player types and picks on the sign-up form: a young
+// person, whose form has four screens.
+struct Registration {
+    std::string username = "New Kid";
+    std::string password = "Tui Tuesday 7";
+    std::string email = "new.kid@example.nz";
+    std::string gender = "Female";
+    std::string age = "15";
+    std::vector<int> ethnicGroups = {1, 4};  // ticked by place
+    std::string mobileCode = "+64";
+    std::string mobile = "21 555 0101";
+    std::string region = "Hawke's Bay";
+    std::string findOut = "Through a friend";
+};
+
+// The look designed on the customisation screens: the body tapped, then
+// the panel's buttons pressed in order.
+struct Look {
+    std::string body = "Girl";
+    std::vector<ECustomisationButton> presses;
+};
 
 class GameRunTest : public testing_support::EngineTest {
 public:
@@ -85,6 +113,7 @@ public:
         server.Reply("GET", "/svc/UserResponse", {.body = "{}", .contentType = "application/json"});
         server.Reply("POST", "/svc/UserResponse", {.body = "ok"});
         server.Reply("POST", "/svc/event", {.body = "ok"});
+        server.Reply("POST", "/svc/Character", {.body = "saved"});
     }
 
     // What an installation configured for these servers holds.
@@ -200,8 +229,10 @@ public:
 
     // Walks the player with the movement keys until it stands within
     // `within` of the point (on the ground plane): forward held, steered by
-    // turning the camera left or right. False when it did not get there
-    // in `frames`.
+    // turning the camera left or right. The player walks along its own
+    // facing and turns to the camera's heading only once the look has moved,
+    // so a player left facing someone it talked to is turned by a touch of
+    // the look. False when it did not get there in `frames`.
     bool WalkTo(const engine::Vector3& to, float within = 1.5f, int frames = 1500) {
         using engine::KeyCode;
         // Forward, and the camera's orbit left and right, which the player turns with.
@@ -211,6 +242,13 @@ public:
             for (int k = 0; k < 3; ++k)
                 if (held[k]) engine::InputDriver::ReleaseKey(keys[k]);
             Step();
+        };
+        // The signed angle from a heading to the way to go, on the ground plane.
+        auto angleTo = [](engine::Vector3 heading, const engine::Vector3& delta) {
+            heading.y = 0;
+            heading = glm::length(heading) > 0 ? glm::normalize(heading) : engine::Vector3(0, 0, 1);
+            const engine::Vector3 right(heading.z, 0, -heading.x);
+            return std::atan2(glm::dot(delta, right), glm::dot(delta, heading));
         };
         for (int frame = 0; frame < frames; ++frame) {
             engine::GameObject* player = Global::GetPlayer();
@@ -223,14 +261,16 @@ public:
                 release();
                 return true;
             }
-            engine::Vector3 forward = camera->transform()->forward();
-            forward.y = 0;
-            forward = glm::length(forward) > 0 ? glm::normalize(forward) : engine::Vector3(0, 0, 1);
-            const engine::Vector3 right(forward.z, 0, -forward.x);
-            const float ahead = glm::dot(delta, forward), side = glm::dot(delta, right);
-            // Straight on while the point lies ahead, else turn toward it.
-            const bool straight = ahead > 0 && std::abs(side) < 0.3f * distance;
-            const bool want[3] = {true, !straight && side < 0, !straight && side >= 0};
+            const float view = angleTo(camera->transform()->forward(), delta);
+            const float facing = angleTo(player->transform()->forward(), delta);
+            // Straight on while the point lies ahead of the camera, else turn toward it.
+            const bool straight = std::abs(std::sin(view)) < 0.3f && std::cos(view) > 0;
+            // The camera is on the point but the player faces elsewhere: a
+            // touch of the look sets it turning to the camera's heading. Close
+            // by, the camera's steering alone brings the player in.
+            const bool nudge = straight && std::abs(facing) > 0.35f && distance > 2.f;
+            const bool turn = !straight || nudge;
+            const bool want[3] = {true, turn && view < 0, turn && view >= 0};
             for (int k = 0; k < 3; ++k) {
                 if (want[k] == held[k]) continue;
                 if (want[k]) engine::InputDriver::PressKey(keys[k]);
@@ -268,10 +308,26 @@ public:
         Step(3);
     }
 
+    // A screen under the dialogue canvas that waits for the player's own
+    // words: an entry field shows on it.
+    static bool EntryShown() {
+        TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
+        if (!canvas) return false;
+        for (engine::Transform* child : canvas->transform()->children()) {
+            engine::GameObject* o = child->gameObject();
+            if (o->IsDestroyRequested() || !o->activeInHierarchy()) continue;
+            for (engine::InputField* field : o->GetComponentsInChildren<engine::InputField>())
+                if (field->isActiveAndEnabled()) return true;
+        }
+        return false;
+    }
+
     // Goes through the running conversation with Next (the right-arrow key,
     // which also moves the screens a conversation hands to), taking answer
     // `answer` at every choice, until the conversation has stopped for a
-    // few presses; the scenes passed, hand-offs included.
+    // few presses; the scenes passed, hand-offs included. It stops at a
+    // notebook page or a screen that waits for the player's words, which are
+    // the player's to fill in.
     std::vector<std::string> TalkThrough(int answer = 0, int steps = 120) {
         std::vector<std::string> scenes;
         int idle = 0;
@@ -288,19 +344,193 @@ public:
             } else if (!talking) {
                 ++idle;
             }
+            if (scene.ends_with("NoteBook") || EntryShown()) break;
             MultiChoiceBox* choice = TextDisplayCanvas::instance
                                          ? TextDisplayCanvas::instance->multiChoiceBox.Get()
                                          : nullptr;
-            if (talking && choice && choice->gameObject()->activeInHierarchy()) {
+            if (BodyChoiceShown()) {
+                // The guide's talk at level 1 hands over to the avatar's design.
+                DesignAvatar(avatar);
+                if (testing::Test::HasFatalFailure()) return scenes;
+            } else if (talking && choice && choice->gameObject()->activeInHierarchy()) {
                 Choose(answer);
             } else {
-                engine::InputDriver::TapKey(engine::KeyCode::RightArrow);
+                // A timed scene shows no Next and moves on by itself: the
+                // player waits for it, or the tap would pass the next scene.
+                if (!talking || !scene.starts_with("Auto"))
+                    engine::InputDriver::TapKey(engine::KeyCode::RightArrow);
                 Step(3);
             }
         }
         return scenes;
     }
 
+    // ---- A new player --------------------------------------------------
+
+    // A new player on a fresh install: the game starts, the sign-up button
+    // opens the form, which is filled screen by screen by taps and keys;
+    // "LET'S GO" registers the player, the form logs them in with what
+    // they typed, and the guide's conversation of level 1 starts.
+    void RegisterNewPlayer(const Registration& player = {}) {
+        // The new account is a study participant's: the login's config
+        // address names their research id. The service holds no look yet.
+        server.Reply("POST", "/api/appuser/register",
+                     {.body = R"(["REG-TOKEN"])", .contentType = "application/json"});
+        server.Reply("GET", "/svc/Character", {.body = "{}", .contentType = "application/json"});
+        Configure(true);
+        ASSERT_NO_FATAL_FAILURE(StartGame());
+        auto* signUp = Find<engine::Button>("SignUpButton");
+        ASSERT_NE(signUp, nullptr) << "the sign-up button is not up";
+        Press(*signUp);
+        engine::GameObject* form = engine::GameObject::Find("RegistrationForm");
+        ASSERT_TRUE(form && form->activeInHierarchy()) << "the sign-up form did not open";
+
+        // The account.
+        TypeIn(*FormControl<engine::InputField>("Username/UsernameInput"), player.username);
+        ASSERT_NO_FATAL_FAILURE(
+            Pick(*FormControl<engine::Dropdown>("WhoAreYou/WhoAreYouDropDown"), "Young Person"));
+        TypeIn(*FormControl<engine::InputField>("Email/Email1Input"), player.email);
+        TypeIn(*FormControl<engine::InputField>("EmailConfirm/Email2Input"), player.email);
+        TypeIn(*FormControl<engine::InputField>("Password/Password1Input"), player.password);
+        TypeIn(*FormControl<engine::InputField>("PasswordConfirm/Password2Input"), player.password);
+        ASSERT_NO_FATAL_FAILURE(NextOnTheForm("Gender"));
+        // About the young person.
+        ASSERT_NO_FATAL_FAILURE(
+            Pick(*FormControl<engine::Dropdown>("Gender/GenderDropDown"), player.gender));
+        TypeIn(*FormControl<engine::InputField>("Age/AgeInput"), player.age);
+        for (int group : player.ethnicGroups)
+            Press(*FormControl<engine::Toggle>("Ethnicity/Ethnicity" + std::to_string(group)));
+        ASSERT_NO_FATAL_FAILURE(NextOnTheForm("Area"));
+        // Where they live and how they heard of the game.
+        ASSERT_NO_FATAL_FAILURE(
+            Pick(*FormControl<engine::Dropdown>("PhoneNumber/MobileCode"), player.mobileCode));
+        TypeIn(*FormControl<engine::InputField>("PhoneNumber/MobileNumber"), player.mobile);
+        ASSERT_NO_FATAL_FAILURE(
+            Pick(*FormControl<engine::Dropdown>("Area/AreaDropDown"), player.region));
+        ASSERT_NO_FATAL_FAILURE(Pick(
+            *FormControl<engine::Dropdown>("HowDidYouFind/HowDidYouFindDropDown"), player.findOut));
+        ASSERT_NO_FATAL_FAILURE(NextOnTheForm("LastOptions"));
+        // The consents, and off they go.
+        for (const char* consent : {"ContactToggle", "GetHelpToggle", "TermsToggle"})
+            Press(*FormControl<engine::Toggle>(std::string("LastOptions/") + consent));
+        engine::Text* label = FormControl<engine::Button>("NextButton")->label();
+        ASSERT_EQ(label ? label->text() : "", "LET'S GO");
+        Press(*FormControl<engine::Button>("NextButton"));
+        ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }))
+            << "the registration did not lead to the guide: "
+            << FormControl<engine::Text>("ErrorText")->text();
+    }
+
+    // The registration body the form sends for the default player: the
+    // name and password as typed, every other value in the service's keys.
+    static constexpr const char* kRegistrationBody =
+        R"({"username":"New Kid","password":"Tui Tuesday 7","email":"new.kid@example.nz",)"
+        R"("emailallow":"N","whoareyou":"youngperson","whoareyouother":"","region":"hawkes_bay",)"
+        R"("findout":"friend","findoutother":"","research":"Y","ethnicity":["maori","tongan"],)"
+        R"("ethnicityother":"","age":"15","gender":"female","mobile":"+64215550101"})";
+
+    // A control of the sign-up form, by its path below the form.
+    template <class T>
+    T* FormControl(const std::string& path) {
+        engine::GameObject* form = engine::GameObject::Find("RegistrationForm");
+        engine::Transform* found = form ? form->transform()->Find(path) : nullptr;
+        T* control = found ? found->gameObject()->GetComponent<T>() : nullptr;
+        EXPECT_NE(control, nullptr) << path;
+        return control;
+    }
+
+    void TypeIn(const engine::InputField& field, const std::string& text) {
+        Step(engine::UiDriver::TypeInto(field, text, false) + 1);
+    }
+
+    // A tap on the dropdown, and one on the option in the list it opens.
+    void Pick(engine::Dropdown& dropdown, const std::string& option) {
+        Press(dropdown);
+        ASSERT_NE(dropdown.list(), nullptr)
+            << "the list of " << dropdown.gameObject()->name() << " did not open";
+        for (engine::Transform* row : dropdown.list()->transform()->children()) {
+            if (row->gameObject()->GetComponentInChildren<engine::Text>()->text() != option)
+                continue;
+            Press(*row->gameObject()->GetComponent<engine::Button>());
+            ASSERT_EQ(dropdown.caption(), option);
+            return;
+        }
+        FAIL() << option << " is not offered";
+    }
+
+    // Next on the form, which must show the next screen's `group`.
+    void NextOnTheForm(const std::string& group) {
+        Press(*FormControl<engine::Button>("NextButton"));
+        engine::GameObject* form = engine::GameObject::Find("RegistrationForm");
+        engine::Transform* shown = form ? form->transform()->Find(group) : nullptr;
+        ASSERT_TRUE(shown && shown->gameObject()->activeInHierarchy())
+            << "Next did not lead to " << group << ": "
+            << FormControl<engine::Text>("ErrorText")->text();
+    }
+
+    // What TalkThrough designs when the guide's talk hands over to it.
+    Look avatar;
+
+    // A boy with each part but the backpack and the body stepped on once
+    // (the skin twice), and the avatar record that confirm uploads for
+    // him: the values of the customisation's tables.
+    static Look NewPlayersLook() {
+        using B = ECustomisationButton;
+        return {.body = "Boy",
+                .presses = {B::HAIR_STYLE, B::HAIR_COLOUR, B::SKIN_COLOUR, B::SKIN_COLOUR,
+                            B::EYE_COLOUR, B::CLOTHING_COLOUR, B::TRIM, B::TRIM_COLOUR}};
+    }
+    static constexpr const char* kNewPlayersLookBody =
+        R"({"Character":{"userGender":"Boy","userHairStyle":2,"userHairColor":[0.55,0.4,0.2,1],)"
+        R"("userSkinColor":[0.3,0.23,0.19,1],"userEyeColor":[0.77,0.84,0.95,1],)"
+        R"("userClothColor":[1,0.87,0,1],"userTrimTextureNum":2,"userTrimColor":[0.49,0.02,0.02,1],)"
+        R"("userBackPackNum":1,"userBodyType":0}})";
+
+    // From the guide's first words: Next through the welcome, the offer to
+    // explain taken, and Next on to the guide's hand-over to the body choice.
+    void WelcomeToTheBodyChoice() {
+        Next();
+        Next();
+        ASSERT_EQ(Scene(), "GuideScene3");
+        Choose(0);
+        for (const char* scene : {"GuideScene4", "GuideScene7"}) {
+            ASSERT_EQ(Scene(), scene);
+            Next();
+        }
+        ASSERT_TRUE(BodyChoiceShown()) << "the guide did not hand over to the body choice";
+        EXPECT_EQ(Scene(), "CharacterSelection");
+    }
+
+    bool BodyChoiceShown() {
+        auto* choice = engine::FindOnObject<CharacterSelection>("L1GUI");
+        return choice && choice->isActiveAndEnabled();
+    }
+
+    // The body choice is up: a tap on the body, the look's buttons on the
+    // dressing screen and Confirm, after which the guide goes on. The
+    // service then holds the look it was sent, as the real one does.
+    void DesignAvatar(const Look& look) {
+        ASSERT_TRUE(Until([&] { return BodyChoiceShown(); }, 300))
+            << "the body choice did not show";
+        engine::GameObject* body = engine::GameObject::Find(look.body + "(Clone)");
+        ASSERT_NE(body, nullptr) << "no " << look.body << " to choose";
+        const std::size_t uploads = To("POST", "/svc/Character").size();
+        Tap(*body, {0, 0.9f, 0});
+        ASSERT_TRUE(Until([&] { return ScreenOf("CharacterCreation") != nullptr; }, 60))
+            << "the tap on the " << look.body << " did not open the dressing screen";
+        auto* panel = ScreenOf("CharacterCreation")->GetComponent<CharacterCreation>();
+        ASSERT_NE(panel, nullptr);
+        for (ECustomisationButton button : look.presses)
+            Press(*panel->customisationButtons[static_cast<std::size_t>(button)]);
+        Press(*panel->confirm);
+        ASSERT_TRUE(Until([&] { return Scene() == "GuideScene8" && GuideConversationRuns(); }, 300))
+            << "the guide did not go on after the design";
+        ASSERT_TRUE(Until([&] { return To("POST", "/svc/Character").size() > uploads; }, 600))
+            << "the look was not uploaded";
+        server.Reply(
+            "GET", "/svc/Character",
+            {.body = To("POST", "/svc/Character").back().body, .contentType = "application/json"});
+    }
 
     // ---- The road of a level run -------------------------------------
 
@@ -315,14 +545,26 @@ public:
     // A returning player whose service holds level `level - 1` finished logs
     // in; the guide's first talk of `level` runs.
     void StartAtLevel(int level) {
-        if (level > 1) {
-            server.Reply("GET", "/svc/UserResponse",
-                         {.body = R"({"UserResponse":{"LevelNumber":)" + std::to_string(level - 1) +
-                                  R"(,"SavePoint":"levelEnd", "FeedBackScore":[0, 0, 0], "NoteBook":[]}})",
-                          .contentType = "application/json"});
-        }
+        if (level > 1) ServeProgress(level - 1, "levelEnd");
         ASSERT_NO_FATAL_FAILURE(LogIn());
         ASSERT_EQ(Global::CurrentLevelNumber(), level);
+    }
+
+    // A returning player whose service holds the save point `code` of
+    // `level` logs in; the run goes on in the level's scene.
+    void ResumeAt(int level, const std::string& code) {
+        ServeProgress(level, code);
+        ASSERT_NO_FATAL_FAILURE(SubmitLogin());
+        ASSERT_TRUE(InScene(LevelScene(level))) << "the save point " << code << " did not lead back to "
+                                                << LevelScene(level);
+    }
+
+    // The progress record the per-user service holds from now on.
+    void ServeProgress(int level, const std::string& savePoint) {
+        server.Reply("GET", "/svc/UserResponse",
+                     {.body = R"({"UserResponse":{"LevelNumber":)" + std::to_string(level) +
+                              R"(,"SavePoint":")" + savePoint + R"(", "FeedBackScore":[0, 0, 0], "NoteBook":[]}})",
+                      .contentType = "application/json"});
     }
 
     // The scene is in and, but in the guide scene, the player stands in it.
@@ -432,14 +674,16 @@ public:
     }
 
     // From the arrival in the hub: the help on a first visit, the talks
-    // the level asks for, and the eagle's ride into the level, until the
-    // player is free there.
-    void HubToTheLevel(int level, const std::vector<const char*>& talks = {"Mentor"}) {
+    // the level asks for (then what the level looks at in the hub), and
+    // the eagle's ride into the level, until the player is free there.
+    void HubToTheLevel(int level, const std::vector<const char*>& talks = {"Mentor"},
+                       const std::function<void()>& afterTheTalks = {}) {
         ASSERT_TRUE(InScene("LevelS")) << "the hub did not load";
         Step(60);
         CloseHelpIfShown();
         ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the player is held in the hub";
         for (const char* who : talks) TalkWith(who);
+        if (afterTheTalks) afterTheTalks();
         engine::GameObject* eagle = engine::GameObject::Find("Eagle");
         ASSERT_NE(eagle, nullptr);
         ASSERT_TRUE(WalkTo(eagle->transform()->position() + engine::Vector3(0, 0, -5), 1.f));
@@ -458,7 +702,11 @@ public:
         Step(300);  // the eagle's glide to where it waits
         engine::GameObject* eagle = engine::GameObject::Find("Eagle");
         ASSERT_NE(eagle, nullptr);
+        // A player standing right before it hides it from the camera: then
+        // the view is turned to show it aside. The ride takes the player off.
+        engine::GameObject* player = Global::GetPlayer();
         Tap(*eagle, {0, 1.5f, 0});
+        if (player && player->activeInHierarchy()) TapAside(*eagle, {0, 1.5f, 0});
         ASSERT_TRUE(InScene("LevelS", 1500)) << "the eagle did not fly back";
         ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the ride in did not end";
         const std::string n = std::to_string(level);

@@ -19,12 +19,14 @@
 #include "engine/ui/Text.h"
 #include "game/exercises/shield/DragDropShield.h"
 #include "game/exercises/shield/ShieldMenu.h"
-#include "game/screens/ListScreen.h"
 #include "game/state/Global.h"
 #include "game/world/GnatsCombat.h"
 #include "game/world/GnatsMovement.h"
 
 namespace e2e {
+
+// The word the player drags first on level 1's word list.
+constexpr const char* kChosenWord = "Pas de plaisir";
 
 namespace {
 
@@ -33,13 +35,6 @@ using engine::InputDriver;
 using engine::Vector2;
 using engine::Vector3;
 using testing::ElementsAre;
-
-}  // namespace
-
-// The word the player drags first on level 1's word list.
-constexpr const char* kChosenWord = "Pas de plaisir";
-
-namespace {
 
 Vector2 OnScreen(const Vector3& world) {
     const Vector3 at = engine::Camera::main()->WorldToScreenPoint(world);
@@ -147,16 +142,16 @@ void PlaceTheShield(GameRunTest& run) {
 
 void PlayLevel1(GameRunTest& run) {
     using Scenes = std::vector<std::string>;
-    // The guide's first talk; every mood question is answered B (score 1),
-    // and so is the guide's offer to explain.
+    // The guide's first talk with the avatar's design; every mood question
+    // is answered B (score 1), and so is the guide's offer to explain.
     ASSERT_THAT(run.TalkThrough(1),
-                ElementsAre("GuideScene1", "GuideScene2", "GuideScene3", "GuideScene5", "GuideScene7",
-                            "GuideScene8", "GuideScene9_1", "GuideScene9_2", "GuideScene9_3",
-                            "GuideScene9_4", "GuideScene9_5", "GuideScene9_6", "GuideScene9_7",
-                            "GuideScene9_8", "GuideScene9_9", "ResultBarchart", "GuideScene9_A2",
+                ElementsAre("GuideScene1", "GuideScene2", "GuideScene3", "GuideScene5",
+                            "GuideScene7", "CharacterSelection", "GuideScene8", "GuideScene9_1",
+                            "GuideScene9_2", "GuideScene9_3", "GuideScene9_4", "GuideScene9_5",
+                            "GuideScene9_6", "GuideScene9_7", "GuideScene9_8", "GuideScene9_9",
+                            "ResultBarchart", "GuideScene9_A2",
                             // A last answer above 0 brings the follow-up on staying safe.
-                            "GuideScene9_A11",
-                            "GuideScene6", "GuideEndTransition"));
+                            "GuideScene9_A11", "GuideScene6", "GuideEndTransition"));
     ASSERT_NO_FATAL_FAILURE(run.HubToTheLevel(1, {"guardian", "Mentor"}));
 
     // The ranger by the start, then the first swarm while the ranger's

@@ -22,6 +22,7 @@
 #include "game/exercises/jigsaw/PuzzlePiece.h"
 #include "game/levels/L3TriGameHandler.h"
 #include "game/state/Global.h"
+#include "game/world/HopeTalk.h"
 
 namespace e2e {
 
@@ -132,6 +133,29 @@ void SolveTheWordSearch(GameRunTest& run) {
     ASSERT_NO_FATAL_FAILURE(Closes(run, *puzzle));
 }
 
+// From past the second save trigger: Hope comes down once more before the
+// three puzzle stations; a fire spirit leaves after each of the first two,
+// and the last spirit speaks after the third; the gem is handed over and
+// the player walks up to the eagle that waits past the stations.
+void TheStationsToTheEagle(GameRunTest& run) {
+    HopeSpeaks(run, "L3HopeScene6");
+    EXPECT_THAT(run.TalkThrough(), Contains("L3TuiTerminateScene"));
+    ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 600));
+
+    ASSERT_NO_FATAL_FAILURE(SolveTheReels(run));
+    ASSERT_NO_FATAL_FAILURE(SolveTheJigsaw(run));
+    ASSERT_NO_FATAL_FAILURE(SolveTheWordSearch(run));
+    ASSERT_TRUE(run.Until(
+        [&] { return Talking(run) && Global::CurrentInteractNPC() == "FirespiritA"; }, 600))
+        << "the last fire spirit did not speak";
+    EXPECT_THAT(TalkAnswering(run, {}), IsSupersetOf({"L3FirepspiritScene2", "L3HopeScene7"}));
+
+    ASSERT_TRUE(
+        run.Until([] { return Global::m_bGotCurrentLevelGem && !GameObject::Find("Gem3"); }, 600))
+        << "the gem was not taken";
+    ASSERT_NO_FATAL_FAILURE(UpToTheWaitingEagle(run));
+}
+
 }  // namespace
 
 void PlayLevel3(GameRunTest& run) {
@@ -142,7 +166,9 @@ void PlayLevel3(GameRunTest& run) {
                 IsSupersetOf({"L3GuideScene1", "L3HowIFeelMiniGame", "L3GuideScene8",
                               "L3ShieldAgaDepression", "L3GuideScene11", "L3DragWordsHowIReact",
                               "L3GuideScene13", "GuideEndTransition"}));
-    ASSERT_NO_FATAL_FAILURE(run.HubToTheLevel(3));
+    // The mentor hands over the BLINC letters' key.
+    ASSERT_NO_FATAL_FAILURE(
+        run.HubToTheLevel(3, {"Mentor"}, [&] { ExpectTheMentorGave(run, "_[id]30008_blinc"); }));
 
     // The keeper by the arrival; then Hope, who waits there, speaks once
     // the player steps onto the path.
@@ -188,26 +214,7 @@ void PlayLevel3(GameRunTest& run) {
     ASSERT_TRUE(run.WalkTo({0, 0, 54}, 1.f));
     EXPECT_TRUE(run.Until([&] { return run.Count("/svc/event", 0, "L3GameMid2") == 1; }, 300))
         << "the second save trigger did not save";
-    HopeSpeaks(run, "L3HopeScene6");
-    EXPECT_THAT(run.TalkThrough(), Contains("L3TuiTerminateScene"));
-    ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 600));
-
-    // The three puzzle stations; a fire spirit leaves after each of the
-    // first two, and the last spirit speaks after the third.
-    ASSERT_NO_FATAL_FAILURE(SolveTheReels(run));
-    ASSERT_NO_FATAL_FAILURE(SolveTheJigsaw(run));
-    ASSERT_NO_FATAL_FAILURE(SolveTheWordSearch(run));
-    ASSERT_TRUE(run.Until(
-        [&] { return Talking(run) && Global::CurrentInteractNPC() == "FirespiritA"; }, 600))
-        << "the last fire spirit did not speak";
-    EXPECT_THAT(TalkAnswering(run, {}), IsSupersetOf({"L3FirepspiritScene2", "L3HopeScene7"}));
-
-    // The gem is handed over; the eagle comes to wait past the stations,
-    // and the player walks up in front of it.
-    ASSERT_TRUE(
-        run.Until([] { return Global::m_bGotCurrentLevelGem && !GameObject::Find("Gem3"); }, 600))
-        << "the gem was not taken";
-    ASSERT_NO_FATAL_FAILURE(UpToTheWaitingEagle(run));
+    ASSERT_NO_FATAL_FAILURE(TheStationsToTheEagle(run));
     ASSERT_NO_FATAL_FAILURE(run.GemHomeToTheGuide(3));
 
     // The guide's return talk: the body's signs of anger and hurt, triggers,
@@ -262,6 +269,36 @@ TEST_F(Level3Test, PlayedFromTheGuideToTheNextRun) {
     EXPECT_NE(records[0].body.find(R"("modName":"Level 3")"), std::string::npos);
     EXPECT_TRUE(To("POST", "/VIDIVE_Platform/v1/SurveyApi/result").empty());
     EXPECT_EQ(Count("/svc/event", 0, R"("type":1,)"), 0);
+}
+
+// A run stopped past the second save trigger goes on from there: the keeper
+// and the rocks are behind, and the player plays on through the stations to
+// the eagle; nothing up to the loaded point is saved again.
+TEST_F(Level3Test, ResumedPastTheSecondSaveTriggerThePlayerGoesOnToTheEagle) {
+    ASSERT_NO_FATAL_FAILURE(ResumeAt(3, "L3GameMid2"));
+    ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the resumed player is held";
+    Vector3 at = Global::GetPlayer()->transform()->position();
+    Vector3 save = GameObject::Find("saveTrigger2")->transform()->position();
+    at.y = save.y = 0;
+    EXPECT_LT(glm::distance(at, save), 0.5f) << "not put back at the second save trigger";
+    EXPECT_FALSE(Talking(*this));
+    // Hope comes to her place by the stations and waits there.
+    auto* hope = GameObject::Find("Hope")->GetComponent<HopeTalk>();
+    EXPECT_TRUE(Until([&] { return !hope->m_bMovingToTarget; }, 3000)) << "Hope did not come back";
+    EXPECT_LT(glm::distance(hope->transform()->position(), Global::GetObjectPositionByID("33046")), 0.5f);
+
+    // The player looks around once: only then does the avatar turn with the view.
+    SetAxis("CameraX", 0.5f);
+    Step(10);
+    SetAxis("CameraX", -0.5f);
+    Step(10);
+    SetAxis("CameraX", 0);
+    ASSERT_TRUE(WalkTo({0, 0, 54}, 1.f));
+    ASSERT_NO_FATAL_FAILURE(TheStationsToTheEagle(*this));
+    for (const char* point : {"\"L3Game\"", "L3GameMid1", "L3GameMid2"}) {
+        EXPECT_EQ(Count("/svc/event", 0, point), 0) << point;
+        EXPECT_EQ(Count("/svc/UserResponse", 0, point), 0) << point;
+    }
 }
 
 }  // namespace

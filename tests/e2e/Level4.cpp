@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "e2e/Levels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputDriver.h"
 #include "engine/render/Renderer.h"
 #include "game/exercises/L4Tavik.h"
 #include "game/state/Global.h"
@@ -35,13 +37,18 @@ bool Shown(const char* letter) {
 // are gone.
 void Catch(GameRunTest& run, GameObject& tavik) {
     const Vector3 at = tavik.transform()->position();
+    // Each leg starts with a look its way, so that the player does not
+    // circle into the Taviks that wait beside this one.
     for (const Vector3 to :
-         {Vector3(at.x - 1.f, 0, at.z + 3.f), Vector3(at.x - 1.f, 0, at.z - 4.f)})
+         {Vector3(at.x - 1.f, 0, at.z + 3.f), Vector3(at.x - 1.f, 0, at.z - 4.f)}) {
+        run.LookAt(to);
         ASSERT_TRUE(run.WalkTo(to, 0.4f)) << "on the way to " << tavik.name();
+    }
     // The player runs on a little once the key is let go, so the tap is
     // tried again from nearer until the player takes hold of the Tavik.
     const Vector3 beside(at.x - 0.9f, 0, at.z);
     for (int tries = 0; tries < 4 && run.PlayerFree(); ++tries) {
+        run.LookAt(beside - Vector3(0, 0, 4.f));
         run.WalkTo(beside - Vector3(0, 0, 4.f), 0.4f);
         run.WalkTo(beside - Vector3(0, 0, 0.8f), 0.3f);
         run.Step(40);
@@ -49,6 +56,61 @@ void Catch(GameRunTest& run, GameObject& tavik) {
         run.Step(5);
     }
     EXPECT_FALSE(run.PlayerFree()) << "the player did not take hold of " << tavik.name();
+}
+
+// The cliff's ladders from the foot up, with the Hope talk a foot calls.
+struct Ladder {
+    const char* foot;
+    const char* hope;
+};
+constexpr Ladder kLadders[] = {
+    {"LadderTrigger1Up", "L4HopeScene2"},  {"LadderTrigger2Up", nullptr},
+    {"LadderTrigger3Up", "L4HopeScene4"},  {"LadderTrigger4Move", "L4HopeScene3"},
+    {"LadderTrigger5Move", "L4HopeScene6"}, {"LadderTrigger6Up", "L4HopeScene5"},
+    {"LadderTrigger7Up", nullptr},         {"LadderTrigger8Up", "L4HopeScene8"},
+    {"LadderTrigger9Move", "L4HopeScene7"},
+};
+
+// Walks into the ladder's foot (Hope comes down there when the foot calls
+// her), taps it to get on, and climbs with the forward key until the
+// player stands on the ledge above, past the wall's lip.
+void Climb(GameRunTest& run, const Ladder& ladder) {
+    GameObject* foot = GameObject::Find(ladder.foot);
+    ASSERT_NE(foot, nullptr);
+    const Vector3 at = foot->transform()->position();
+    const float ground = at.y - 0.5f;
+    if (ladder.hope) {
+        // The walk stops as she is sent.
+        run.WalkTo(at, 0.4f);
+        HopeSpeaks(run, ladder.hope);
+        EXPECT_THAT(run.TalkThrough(), Contains("L4TuiTerminateScene"));
+        ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 600));
+    }
+    ASSERT_TRUE(run.WalkTo(at, 0.4f)) << "could not reach the foot";
+    run.Step(20);
+    EXPECT_NEAR(Global::GetPlayer()->transform()->position().y, ground, 0.1f) << "not on the ledge below";
+    // The tap lands on the volume beside the player, low and to its side.
+    run.LookAt(at);
+    run.Tap(*foot, {0.6f, -0.3f, 1.2f});
+    const Vector3 hang = Global::GetPlayer()->transform()->position();
+    ASSERT_NEAR(hang.x, at.x - 0.5f, 1e-3f) << "the tap did not put the player on the ladder";
+    ASSERT_NEAR(hang.z, at.z, 1e-3f);
+
+    engine::InputDriver::PressKey(engine::KeyCode::W);
+    const float lip = ground + 4.f;
+    bool climbing = false;
+    const bool up = run.Until(
+        [&] {
+            const Vector3 now = Global::GetPlayer()->transform()->position();
+            climbing = climbing || (now.y > hang.y + 1.f && now.x < at.x + 0.8f);
+            return now.x > at.x + 1.f && std::abs(now.y - lip) < 0.2f;
+        },
+        300);
+    engine::InputDriver::ReleaseKey(engine::KeyCode::W);
+    ASSERT_TRUE(up) << "the climb did not reach the ledge above; the player is at y "
+                    << Global::GetPlayer()->transform()->position().y;
+    EXPECT_TRUE(climbing) << "the player did not go up the rungs";
+    ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 60));
 }
 
 }  // namespace
@@ -69,25 +131,26 @@ void PlayLevel4(GameRunTest& run) {
     ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 600));
 
     // Darro doubts he can climb; the player says small steps, and he tries.
-    // Round the first ladder's foot, which would call Hope before her time.
     ASSERT_TRUE(run.WalkTo({5, 0, 6}, 0.5f));
     EXPECT_THAT(run.TalkWith("Darro"), Contains("L4DarroScene1_1"));
     ASSERT_TRUE(run.WalkTo({4, 0, 13}, 0.5f));
     EXPECT_THAT(run.TalkWith("Cass"), Contains("L4CassScene1_2"));
-    // Hope meets the player at the first ladder: the walk stops as she is sent.
-    run.WalkTo({2, 0, 9}, 0.5f);
-    HopeSpeaks(run, "L4HopeScene2");
-    EXPECT_THAT(run.TalkThrough(), Contains("L4TuiTerminateScene"));
-    ASSERT_TRUE(run.Until([&] { return run.PlayerFree(); }, 600));
-    // By the lookout, where the run is saved, up to Cass at the top.
-    ASSERT_TRUE(run.WalkTo({-10, 0, 32}, 0.5f));
-    EXPECT_TRUE(run.Until([&] { return run.Count("/svc/event", 0, "L4GameMid") == 1; }, 300))
-        << "the save trigger did not save";
+
+    // Up the cliff, ladder by ladder; Hope meets the player at the feet
+    // that call her, and the run is saved at the lookout halfway up.
+    for (const Ladder& ladder : kLadders) {
+        SCOPED_TRACE(ladder.foot);
+        ASSERT_NO_FATAL_FAILURE(Climb(run, ladder));
+        if (std::string(ladder.foot) == "LadderTrigger6Up") {
+            EXPECT_TRUE(run.Until([&] { return run.Count("/svc/event", 0, "L4GameMid") == 1; }, 300))
+                << "the lookout did not save";
+        }
+    }
     EXPECT_THAT(run.TalkWith("Cass_Top"), Contains("L4CassScene2"));
 
-    // Over to the STEPS ledge, where the gem is clicked.
-    ASSERT_TRUE(run.WalkTo({4, 0, 2}, 1.f));
-    ASSERT_TRUE(run.WalkTo({12, 0, 2}, 0.8f));
+    // Over to the STEPS game on the clifftop, where the gem is clicked.
+    ASSERT_TRUE(run.WalkTo(Vector3(64, 0, 2), 1.f));
+    ASSERT_TRUE(run.WalkTo(Vector3(68, 0, 2), 0.8f));
     GameObject* gem = GameObject::Find("Gem4");
     ASSERT_NE(gem, nullptr);
     run.TapAside(*gem, {0, 0, 0});

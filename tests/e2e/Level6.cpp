@@ -5,12 +5,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "e2e/LevelPlay.h"
 #include "e2e/Levels.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +29,7 @@
 #include "game/levels/levelscript/LevelSixScript.h"
 #include "game/screens/DragObject.h"
 #include "game/screens/EnterTextDialog.h"
+#include "game/world/CharacterInteraction.h"
 #include "game/world/HopeTalk.h"
 #include "game/world/ObjectMovement.h"
 
@@ -158,6 +161,8 @@ public:
         ASSERT_TRUE(WalkUntilHeld(At(group.c_str()) + Vector3(0, 0, 1))) << "the gnat of " << group << " did not stop the player";
         ASSERT_TRUE(m_run.Until([&] { return ChoiceShown(); }, 300)) << group << " asks nothing";
         EXPECT_THAT(TextDisplayCanvas::instance->multiChoiceBox->dialogueText->text(), testing::HasSubstr("?"));
+        // The player reads the answers as they are laid out before tapping one.
+        m_run.Step(3);
         // A wrong answer keeps the player there and the gnat asks again.
         m_run.Choose((right + 1) % 3);
         InputDriver::TapKey(engine::KeyCode::RightArrow);
@@ -169,10 +174,46 @@ public:
         ASSERT_TRUE(m_run.Until([&] { return m_run.PlayerFree(); }, 600)) << "the Tavik of " << group << " stays";
     }
 
+    // Door `door` along the bridge: Hope comes down before it, her words
+    // bring its puzzle up, and the solved puzzle opens the door; beyond it a
+    // gnat asks its question and a save point keeps the way so far.
+    void PlayDoor(int door) {
+        SCOPED_TRACE("door " + std::to_string(door));
+        static constexpr int kRightAnswers[] = {1, 0, 1, 1};
+        const std::string n = std::to_string(door);
+        auto* level = GameObject::Find("Level6")->GetComponent<LevelSixScript>();
+        GameObject* puzzle = level->MiniGames[std::size_t(door - 1)].Get();
+        ASSERT_NE(puzzle, nullptr);
+        ASSERT_TRUE(WalkUntilHeld(At(("Door" + n + "Collider").c_str()))) << "Hope did not come down";
+        ASSERT_TRUE(m_run.Until([&] { return Talking() && !HopeFlying(); }, 1000)) << "Hope does not talk";
+        EXPECT_EQ(Global::CurrentInteractNPC(), "Hope");
+        EXPECT_THAT(TalkOn({0}, [&] { return puzzle->activeSelf(); }),
+                    ElementsAre("L6HopeScene" + std::to_string(door + 4)));
+        ASSERT_TRUE(m_run.Until([&] { return puzzle->activeSelf(); }, 300)) << "the door's puzzle did not come up";
+        EXPECT_FALSE(m_run.PlayerFree()) << "the player walks off during the puzzle";
+        switch (door) {
+            case 1: PlacePieces<PuzzlePiece>(*puzzle, 9); break;
+            case 2: ASSERT_NO_FATAL_FAILURE(TurnReels(*puzzle)); break;
+            case 3: PlacePieces<PuzzlePieceWord>(*puzzle, 4); break;
+            default: FindWords(*puzzle, {0, 1, 2, 3, 7, 8, 9, 10, 14, 15, 16, 17}); break;
+        }
+        auto* opening = GameObject::Find("MiniGameDoor" + n)->GetComponent<LvSixDoor>();
+        ASSERT_TRUE(m_run.Until([&] { return !puzzle->activeSelf() && !opening->IsEnabled() && m_run.PlayerFree(); }, 800))
+            << "the solved puzzle did not open its door";
+        // Through the doorway and on to the gnat beyond it.
+        const float z = At(("MiniGameDoor" + n).c_str()).z;
+        ASSERT_TRUE(m_run.WalkTo({0, 0, z - 1}, 0.4f));
+        ASSERT_TRUE(m_run.WalkTo({0, 0, z + 1}, 0.4f)) << "the doorway is blocked";
+        ASSERT_NO_FATAL_FAILURE(AnswerGnat(door, kRightAnswers[door - 1]));
+        ASSERT_TRUE(m_run.WalkTo(At(("saveTrigger" + n).c_str()) + Vector3(0, 0, 1), 0.4f));
+        EXPECT_TRUE(m_run.Until(
+            [&] { return m_run.Count("/svc/UserResponse", 0, R"("SavePoint":"L6GameMid)" + n + "\"") == 1; }, 300))
+            << "the save point beyond the door was not saved";
+    }
+
     // From past the fourth door: the temple guardian, asked why he keeps the
     // door and then given a fair offer; Hope leads the player into the
-    // temple, to the last save point and the stand where four gnats attack
-    // one by one and are shot; the chest opens and the gem rises.
+    // temple, to the last save point and on to the temple's gnats.
     void GuardianToTheGem() {
         ASSERT_TRUE(m_run.WalkTo(At("6_npc2") + Vector3(0, 0, -2.5f), 0.4f));
         InputDriver::TapKey(engine::KeyCode::Space);
@@ -191,6 +232,12 @@ public:
 
         ASSERT_TRUE(m_run.WalkTo(At("saveTrigger5") + Vector3(0, 0, 1), 0.4f));
         EXPECT_TRUE(m_run.Until([&] { return m_run.Count("/svc/UserResponse", 0, R"("SavePoint":"L6GameMid5")") == 1; }, 300));
+        ASSERT_NO_FATAL_FAILURE(TheTempleGnats());
+    }
+
+    // From the last save point: the stand where four gnats attack one by
+    // one and are shot; the chest opens and the gem rises.
+    void TheTempleGnats() {
         GameObject* hall = GameObject::Find("L6GnatGame");
         auto* gnats = hall->GetComponent<LevelSixInBuildingMiniGame>();
         ASSERT_TRUE(WalkUntilHeld(At("L6GnatGame"))) << "the stand did not take the player";
@@ -226,6 +273,11 @@ public:
                 for (std::size_t i = 0; i < dialog->inputFields.size() && i < kRapa.size(); ++i)
                     m_run.Step(engine::UiDriver::TypeInto(*dialog->inputFields[i]->GetComponent<engine::InputField>(),
                                                           kRapa[i], false) + 1);
+                // Written, the page goes on with Next.
+                if (scenes.empty() || scenes.back() != m_run.Scene()) scenes.push_back(m_run.Scene());
+                InputDriver::TapKey(engine::KeyCode::RightArrow);
+                m_run.Step(3);
+                continue;
             }
             if (m_run.Scene() == "L6NoteBook") break;
             for (const std::string& scene : m_run.TalkThrough(0, 1))
@@ -252,7 +304,9 @@ void PlayLevel6(GameRunTest& run) {
     // The guide: swapping a gloomy thought, the shield's SWAP IT, off to the hub.
     EXPECT_THAT(run.TalkThrough(), IsSupersetOf({"L6GuideScene1", "L6GuideScene9", "L6ShieldAgaDepression",
                                                  "L6GuideScene10", "GuideEndTransition"}));
-    ASSERT_NO_FATAL_FAILURE(run.HubToTheLevel(6));
+    // The mentor hands over the RAPA key.
+    ASSERT_NO_FATAL_FAILURE(
+        run.HubToTheLevel(6, {"Mentor"}, [&] { play::ExpectTheMentorGave(run, "_[id]30009_rapakey"); }));
     ASSERT_EQ(run.ActiveScene(), "Level6_Bridge");
     EXPECT_TRUE(run.Until([&] { return run.Count("/svc/UserResponse", 0, R"("SavePoint":"L6Game")") == 1; }, 300))
         << "the level's start was not saved";
@@ -273,42 +327,8 @@ void PlayLevel6(GameRunTest& run) {
                             "L6WomanBridgeScene3", "L6HopeScene4", "L6TuiWomanBridgelandSwitch"));
     ASSERT_TRUE(run.PlayerFree());
 
-    // The four doors along the bridge: Hope comes down before each, her words
-    // bring its puzzle up, and the solved puzzle opens the door; beyond it a
-    // gnat asks its question and a save point keeps the way so far.
-    const int rightAnswers[] = {1, 0, 1, 1};
-    auto* level = GameObject::Find("Level6")->GetComponent<LevelSixScript>();
-    for (int door = 1; door <= 4; ++door) {
-        SCOPED_TRACE("door " + std::to_string(door));
-        const std::string n = std::to_string(door);
-        GameObject* puzzle = level->MiniGames[std::size_t(door - 1)].Get();
-        ASSERT_NE(puzzle, nullptr);
-        ASSERT_TRUE(bridge.WalkUntilHeld(bridge.At(("Door" + n + "Collider").c_str()))) << "Hope did not come down";
-        ASSERT_TRUE(run.Until([&] { return bridge.Talking() && !bridge.HopeFlying(); }, 1000)) << "Hope does not talk";
-        EXPECT_EQ(Global::CurrentInteractNPC(), "Hope");
-        EXPECT_THAT(bridge.TalkOn({0}, [&] { return puzzle->activeSelf(); }),
-                    ElementsAre("L6HopeScene" + std::to_string(door + 4)));
-        ASSERT_TRUE(run.Until([&] { return puzzle->activeSelf(); }, 300)) << "the door's puzzle did not come up";
-        EXPECT_FALSE(run.PlayerFree()) << "the player walks off during the puzzle";
-        switch (door) {
-            case 1: bridge.PlacePieces<PuzzlePiece>(*puzzle, 9); break;
-            case 2: ASSERT_NO_FATAL_FAILURE(bridge.TurnReels(*puzzle)); break;
-            case 3: bridge.PlacePieces<PuzzlePieceWord>(*puzzle, 4); break;
-            default: bridge.FindWords(*puzzle, {0, 1, 2, 3, 7, 8, 9, 10, 14, 15, 16, 17}); break;
-        }
-        auto* opening = GameObject::Find("MiniGameDoor" + n)->GetComponent<LvSixDoor>();
-        ASSERT_TRUE(run.Until([&] { return !puzzle->activeSelf() && !opening->IsEnabled() && run.PlayerFree(); }, 800))
-            << "the solved puzzle did not open its door";
-        // Through the doorway and on to the gnat beyond it.
-        const float z = bridge.At(("MiniGameDoor" + n).c_str()).z;
-        ASSERT_TRUE(run.WalkTo({0, 0, z - 1}, 0.4f));
-        ASSERT_TRUE(run.WalkTo({0, 0, z + 1}, 0.4f)) << "the doorway is blocked";
-        ASSERT_NO_FATAL_FAILURE(bridge.AnswerGnat(door, rightAnswers[door - 1]));
-        ASSERT_TRUE(run.WalkTo(bridge.At(("saveTrigger" + n).c_str()) + Vector3(0, 0, 1), 0.4f));
-        EXPECT_TRUE(run.Until(
-            [&] { return run.Count("/svc/UserResponse", 0, R"("SavePoint":"L6GameMid)" + n + "\"") == 1; }, 300))
-            << "the save point beyond the door was not saved";
-    }
+    // The four doors along the bridge.
+    for (int door = 1; door <= 4; ++door) ASSERT_NO_FATAL_FAILURE(bridge.PlayDoor(door));
 
     ASSERT_NO_FATAL_FAILURE(bridge.GuardianToTheGem());
     ASSERT_NO_FATAL_FAILURE(run.GemHomeToTheGuide(6));
@@ -368,25 +388,25 @@ TEST_F(Level6Run, TheBridgeLandFromTheGuideToTheNextRun) {
     EXPECT_TRUE(To("POST", std::string(kPlatform) + "SurveyApi/result").empty());
 }
 
-// A run stopped past the fourth door goes on from its save point: the
-// player stands there with the doors open and the gnats answered, and plays
-// on to the gem.
-TEST_F(Level6Run, ResumedPastTheFourthDoorThePlayerGoesOnToTheGem) {
-    server.Reply("GET", "/svc/UserResponse",
-                 {.body = R"({"UserResponse":{"LevelNumber":6,"SavePoint":"L6GameMid4", "FeedBackScore":[0, 0, 0], "NoteBook":[]}})",
-                  .contentType = "application/json"});
-    ASSERT_NO_FATAL_FAILURE(SubmitLogin());
-    ASSERT_TRUE(InScene("Level6_Bridge")) << "the save point did not lead back to the bridge";
+// A run stopped past a door (or in the temple) goes on from that save point:
+// the player stands there with the doors behind open and their gnats
+// answered, plays the doors ahead and goes on to the gem; nothing up to the
+// loaded point is saved again.
+class Level6Resume : public GameRunTest, public testing::WithParamInterface<int> {};
+
+TEST_P(Level6Resume, ResumedPastADoorThePlayerGoesOnToTheGem) {
+    const int passed = GetParam();
+    const std::string code = "L6GameMid" + std::to_string(passed);
+    ASSERT_NO_FATAL_FAILURE(ResumeAt(6, code));
     Bridge bridge(*this);
-    // Back at the save point, free, with the four doors open behind.
     ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the resumed player is held";
-    Vector3 at = Global::GetPlayer()->transform()->position(), save = bridge.At("saveTrigger4");
+    Vector3 at = Global::GetPlayer()->transform()->position(), save = bridge.At(("saveTrigger" + std::to_string(passed)).c_str());
     at.y = save.y = 0;
-    EXPECT_LT(glm::distance(at, save), 0.5f) << "not put back at the fourth door's save point";
-    EXPECT_EQ(GameObject::Find("Level6")->GetComponent<LevelSixScript>()->iCurrentMiniGameIndex, 4);
+    EXPECT_LT(glm::distance(at, save), 0.5f) << "not put back at the door's save point";
+    EXPECT_EQ(GameObject::Find("Level6")->GetComponent<LevelSixScript>()->iCurrentMiniGameIndex, std::min(passed, 4));
     EXPECT_TRUE(Until(
-        [] {
-            for (int door = 1; door <= 4; ++door)
+        [&] {
+            for (int door = 1; door <= std::min(passed, 4); ++door)
                 if (GameObject::Find("MiniGameDoor" + std::to_string(door))->GetComponent<LvSixDoor>()->IsEnabled())
                     return false;
             return true;
@@ -394,14 +414,24 @@ TEST_F(Level6Run, ResumedPastTheFourthDoorThePlayerGoesOnToTheGem) {
         600))
         << "a door behind stays shut";
 
-    ASSERT_NO_FATAL_FAILURE(bridge.GuardianToTheGem());
+    for (int door = passed + 1; door <= 4; ++door) ASSERT_NO_FATAL_FAILURE(bridge.PlayDoor(door));
+    if (passed < 5) {
+        ASSERT_NO_FATAL_FAILURE(bridge.GuardianToTheGem());
+    } else {
+        // In the temple, with the guardian's talk long over: he stays quiet.
+        EXPECT_TRUE(GameObject::Find("6_npc2")->GetComponent<CharacterInteraction>()->Interacted());
+        ASSERT_NO_FATAL_FAILURE(bridge.TheTempleGnats());
+    }
     ASSERT_TRUE(Until([] { return Global::m_bGotCurrentLevelGem; }, 600)) << "no gem";
-    // Nothing up to the loaded point is saved again; the next point once.
-    for (const auto& [code, times] : {std::pair{"L6Game", 0}, std::pair{"L6GameMid4", 0}, std::pair{"L6GameMid5", 1}}) {
-        EXPECT_EQ(Count("/svc/UserResponse", 0, R"("SavePoint":")" + std::string(code) + "\""), times) << code;
-        EXPECT_EQ(Count("/svc/event", 0, R"("savepoint": ")" + std::string(code) + "\""), times) << code;
+    for (const std::string point : {"L6Game", "L6GameMid1", "L6GameMid2", "L6GameMid3", "L6GameMid4", "L6GameMid5"}) {
+        const int times = point == "L6Game" || point <= code ? 0 : 1;
+        EXPECT_EQ(Count("/svc/UserResponse", 0, R"("SavePoint":")" + point + "\""), times) << point;
+        EXPECT_EQ(Count("/svc/event", 0, R"("savepoint": ")" + point + "\""), times) << point;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachDoor, Level6Resume, testing::Values(1, 2, 3, 4, 5),
+                         [](const testing::TestParamInfo<int>& info) { return "L6GameMid" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace e2e

@@ -19,6 +19,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputDriver.h"
 #include "engine/ui/RectTransform.h"
@@ -202,8 +203,39 @@ void AskForHelpAtTheFire(e2e::GameRunTest& run) {
     engine::InputDriver::TapKey(engine::KeyCode::Space);
     ASSERT_TRUE(run.Until([&] { return Talking(run, "Traveller"); }, 300))
         << "the traveller does not talk";
-    EXPECT_THAT(run.TalkThrough(), testing::IsSupersetOf({"L7ExaminerScene1", "L7ExaminerScene2",
-                                                          "L7ExaminerScene2_1"}));
+    // Next through his words up to the timed ones.
+    std::vector<std::string> scenes;
+    for (int i = 0; i < 40 && !run.Scene().starts_with("Auto"); ++i) {
+        if (scenes.empty() || scenes.back() != run.Scene()) scenes.push_back(run.Scene());
+        engine::InputDriver::TapKey(engine::KeyCode::RightArrow);
+        run.Step(3);
+    }
+    EXPECT_THAT(scenes, ElementsAre("L7ExaminerScene1", "L7ExaminerScene2", "L7ExaminerScene2_1"));
+    // His last words are timed: each stays on screen its seconds, whatever
+    // the player presses, and moves on by itself.
+    const std::pair<const char*, double> timed[] = {
+        {"AutoL7ExaminerScene3", 6}, {"AutoL7ExaminerScene4", 3}, {"AutoL7ExaminerScene5", 10}};
+    for (const auto& [scene, seconds] : timed) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(run.Until([&] { return run.Scene() == scene; }, 60)) << "not shown";
+        EXPECT_TRUE(Talking(run, "Traveller"));
+        EXPECT_FALSE(run.Statement().empty());
+        const double from = engine::Time::timeAsDouble();
+        for (int i = 0; i < 400 && run.Scene() == scene; ++i) {
+            engine::InputDriver::TapKey(engine::KeyCode::RightArrow);
+            run.Step(3);
+        }
+        EXPECT_NEAR(engine::Time::timeAsDouble() - from, seconds, 0.1) << "shown for another time";
+    }
+    // Then he walks the player over to the people by the fire.
+    ASSERT_TRUE(run.Until([&] { return run.Scene() == "TerminateTalkScene"; }, 10));
+    const Vector3 people = GameObject::Find("_[id]37004_firepeople")->transform()->position();
+    EXPECT_TRUE(run.Until(
+        [&] {
+            return glm::distance(Global::GetPlayer()->transform()->position(), people) < 0.05f;
+        },
+        600))
+        << "the player was not walked to the fire";
     const std::string me = Global::GetPlayer()->name();
     ASSERT_TRUE(run.Until([&] { return Talking(run, me); }, 900))
         << "the player's own thought never came";

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputDriver.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
@@ -129,6 +130,21 @@ inline void HopeSpeaks(GameRunTest& run, const std::string& scene) {
         << "Hope did not come down for " << scene << "; she holds "
         << run.Runner()->m_currentTuiScene();
     run.Step(5);
+}
+
+// After the mentor's talk in the hub: the gift came out beside the mentor's
+// hand, the player took it, and it is out of sight again.
+inline void ExpectTheMentorGave(GameRunTest& run, const char* gift) {
+    GameObject* object = GameObject::Find(gift);
+    GameObject* mentor = GameObject::Find("Mentor");
+    ASSERT_TRUE(object && mentor) << gift;
+    EXPECT_TRUE(run.Until([] { return Global::m_ObjectTaken; }, 300)) << "the player did not take " << gift;
+    EXPECT_LT(glm::distance(object->transform()->position(),
+                            mentor->transform()->position() + engine::Vector3(-0.7f, 0.2f, 0)),
+              0.01f)
+        << gift << " did not come out beside the mentor";
+    auto* shown = object->GetComponent<engine::MeshRenderer>();
+    EXPECT_TRUE(shown && !shown->IsEnabled()) << gift << " stays in view once taken";
 }
 
 // Once the gem is taken: the eagle glides to its waiting place, and the

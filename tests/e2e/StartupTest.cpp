@@ -28,14 +28,14 @@ TEST_F(StartupTest, LoginReachesTheGuideAndASecondStartUsesTheStoredState) {
     const std::string firstScene = Runner()->GetCurrentScene();
 
     // Through the welcome to the nine questions.
+    ASSERT_NO_FATAL_FAILURE(WelcomeToTheBodyChoice());
+    // The guide hands over to the avatar's design, which goes on with the
+    // questions; the look is the one the service keeps from now on.
+    ASSERT_NO_FATAL_FAILURE(DesignAvatar(
+        {.body = "Girl",
+         .presses = {ECustomisationButton::HAIR_STYLE, ECustomisationButton::HAIR_STYLE}}));
+    ASSERT_EQ(Scene(), "GuideScene8");
     Next();
-    Next();
-    ASSERT_EQ(Scene(), "GuideScene3");
-    Choose(0);
-    for (const char* scene : {"GuideScene4", "GuideScene7", "GuideScene8"}) {
-        ASSERT_EQ(Scene(), scene);
-        Next();
-    }
     const std::array<int, 9> answers{1, 0, 3, 2, 0, 0, 1, 2, 3};
     for (std::size_t i = 0; i < answers.size(); ++i) {
         ASSERT_EQ(Scene(), "GuideScene9_" + std::to_string(i + 1));

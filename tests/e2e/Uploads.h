@@ -65,7 +65,7 @@ inline constexpr const char* kLevelEndRecords = "/VIDIVE_Platform/v1/BitApi/bitD
 inline constexpr const char* kQuestionnaireResults = "/VIDIVE_Platform/v1/SurveyApi/result";
 
 // Every body of the level 1 road run as a study participant plays it (the
-// first talk's questionnaire, the hub, the cave, the hub again, the page
+// first talk's avatar and questionnaire, the hub, the cave, the hub again, the page
 // and the goodbye) up to the start of the level 2 run.
 inline std::vector<Upload> LevelOneRoadUploads() {
     const std::string events = "/svc/event", records = "/svc/UserResponse";
@@ -76,6 +76,8 @@ inline std::vector<Upload> LevelOneRoadUploads() {
         {events, R"("type":2,"level":2,)", 1},
         {kLevelEndRecords, R"("modName":"Level 1")", 1},
         {kQuestionnaireResults, R"("instanceId":1,)", 1},
+        // The look designed in the guide's first talk.
+        {"/svc/Character", R"({"Character":{"userGender":)", 1},
     };
     // The page's Next and the goodbye each save the level's end.
     for (const auto& [savePoint, times] : std::vector<std::pair<const char*, int>>{

@@ -1,4 +1,5 @@
-// The whole game in one run: a study participant plays the seven levels in
+// The whole game in one run: a new player registers, designs an avatar in
+// the guide's first talk and, a study participant, plays the seven levels in
 // order, each from its guide's first talk to the next run's, and is back
 // at level 1 after the last; every level's bodies arrive at the servers,
 // each as often as the game sends it.
@@ -16,7 +17,8 @@ namespace {
 using WholeRunTest = e2e::GameRunTest;
 
 TEST_F(WholeRunTest, SevenLevelsInOrderAndLevelOneAgain) {
-    ASSERT_NO_FATAL_FAILURE(StartAtLevel(1));
+    ASSERT_NO_FATAL_FAILURE(RegisterNewPlayer());
+    avatar = NewPlayersLook();
     void (*const levels[])(e2e::GameRunTest&) = {e2e::PlayLevel1, e2e::PlayLevel2, e2e::PlayLevel3,
                                                 e2e::PlayLevel4, e2e::PlayLevel5, e2e::PlayLevel6,
                                                 e2e::PlayLevel7};
@@ -27,6 +29,14 @@ TEST_F(WholeRunTest, SevenLevelsInOrderAndLevelOneAgain) {
     }
     EXPECT_EQ(Global::CurrentLevelNumber(), 1);
     EXPECT_EQ(Scene(), "GuideScene1");
+
+    // The registration and the look, each once, as the player made them.
+    const auto registrations = To("POST", "/api/appuser/register");
+    ASSERT_EQ(registrations.size(), 1u);
+    EXPECT_EQ(registrations[0].body, kRegistrationBody);
+    const auto looks = To("POST", "/svc/Character");
+    ASSERT_EQ(looks.size(), 1u);
+    EXPECT_EQ(looks[0].body, kNewPlayersLookBody);
 
     // Each level started once, and level 1 again; each ended once.
     for (int level = 1; level <= 7; ++level) {

@@ -1,6 +1,5 @@
 #include "content/scenes/followups/GuideFollowUps.h"
 
-#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -9,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/GuiSkin.h"
-#include "engine/render/Renderer.h"
 #include "game/levels/CutSceneStart.h"
 #include "game/world/CharacterInteraction.h"
 #include "game/world/HopeTalk.h"
@@ -132,25 +130,16 @@ void LevelThree(GameObject& root) {
 }
 
 void LevelFour(GameObject& root) {
-    Markers(root, {{"34021", {2, 4, 10}},  {"34022", {2, 6, 11}},  {"34023", {4, 10, 14}},
-                   {"34024", {4, 12, 15}}, {"34027", {2, 18, 20}}, {"34028", {2, 20, 21}},
-                   {"34030", {0, 26, 26}}, {"34031", {0, 28, 27}}, {"34039", {0, 3, 4}},
-                   {"34040", {1, 3, 5}},   {"34041", {0, 30, 34}}, {"34042", {-2, 28, 32}},
-                   {"34065", {6, 8, 12}},  {"34066", {6, 14, 17}}, {"34067", {6, 10, 13}},
-                   {"34068", {6, 16, 18}}, {"34070", {4, 22, 23}}, {"34071", {4, 24, 24}}});
+    // Hope's first stand by the landing; her places at the ladders come with
+    // the cliff, and her places at the STEPS game with that game.
+    Markers(root, {{"34039", {0, 3, 4}}, {"34040", {1, 3, 5}}});
     // A few steps on from where the eagle sets the player down.
     Fake("FakeCliffTuiFlyPos1", {0, 0, 6}, 2.f);
-    // Where Hope waits on each ladder on the way up.
-    const std::array<std::pair<const char*, Vector3>, 7> ladders{{
-        {"LadderTrigger1Up", {2, 0, 9}},   {"LadderTrigger3Up", {4, 8, 13}},
-        {"LadderTrigger6Up", {2, 16, 19}}, {"LadderTrigger8Up", {0, 24, 25}},
-        {"LadderTrigger4Move", {6, 6, 11}}, {"LadderTrigger5Move", {6, 12, 16}},
-        {"LadderTrigger9Move", {4, 20, 22}},
-    }};
-    for (const auto& [name, at] : ladders) Once(FindOrCreate(name, at), "L4DetectTuiFlyDown");
+    // Each ladder's foot that sends Hope down to the player.
+    for (const char* foot : {"LadderTrigger1Up", "LadderTrigger3Up", "LadderTrigger6Up", "LadderTrigger8Up",
+                             "LadderTrigger4Move", "LadderTrigger5Move", "LadderTrigger9Move"})
+        if (GameObject* carrier = GameObject::Find(foot)) Once(*carrier, "L4DetectTuiFlyDown");
     if (GameObject* gem = GameObject::Find("Gem4")) Once(*gem, "L4DetectTuiFlyDown");
-    // The sign the STEPS game leaves behind, shown once Hope has spoken.
-    Once<engine::MeshRenderer>(FindOrCreate("STexture", {-1, 28, 33}))->SetEnabled(false);
 }
 
 // The bridge's places are made with its doors; each door's carrier sends

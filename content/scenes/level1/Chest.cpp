@@ -90,13 +90,17 @@ void MakeChest(GameObject& root) {
     Mover(*door, {0, 3.5f, 0});
     door->AddComponent<engine::BoxCollider>()->SetSize({4, 3, 0.5f});
 
-    // The arrows over and under the three wheels.
+    // The arrows over and under the three wheels. Their trigger colliders
+    // catch the pointer's ray without stopping a player who walks past the
+    // chest to the door.
     for (int i = 0; i < 6; ++i) {
         const int wheel = i < 3 ? i : 5 - i;
         GameObject* arrow = Place("Cube" + std::to_string(i),
                                   kChest + Vector3(float(wheel - 1) * 0.5f, i < 3 ? 1.3f : 0.7f, -0.6f),
                                   nullptr);
-        arrow->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.2f, 0.1f});
+        auto* box = arrow->AddComponent<engine::BoxCollider>();
+        box->SetSize({0.3f, 0.2f, 0.1f});
+        box->SetTrigger(true);
     }
 
     // The lock, asleep until the chest starts it. Its words are a kinder

@@ -21,8 +21,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-// Everything stands on the clifftop ledge around the game's own point; the
-// gem can be clicked from two units to its left.
+// Everything stands around the game's own point, relative to where the
+// game is built; the gem can be clicked from two units to its left.
 constexpr Vector3 kGame{14, 0, 2};
 constexpr Vector3 kGem{14, 1, 6};
 // Head height over the ledge, one unit above the player's feet.
@@ -47,12 +47,12 @@ engine::TexturePtr PointerArrow() { return engine::Texture::Create("PointerArrow
 
 // The level's gem, which the road has already put down, is the one in
 // the rock.
-GameObject* MakeGem() {
+GameObject* MakeGem(Vector3 at) {
     GameObject* gem = GameObject::Find("Gem4");
     if (gem) {
-        gem->transform()->SetPosition(kGem);
+        gem->transform()->SetPosition(at + kGem);
     } else {
-        gem = Place("Gem4", kGem);
+        gem = Place("Gem4", at + kGem);
     }
     if (!gem->GetComponent<engine::SphereCollider>())
         gem->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
@@ -69,7 +69,7 @@ GameObject* MakeGem() {
     take->MouseOverTexture = PointerHand();
     take->MouseOriTexture = PointerArrow();
     take->SetEnabled(false);
-    Place("Gem4Rock", kGem)->AddComponent<engine::MeshRenderer>()->SetMaterial(Stone("CliffRock"));
+    Place("Gem4Rock", at + kGem)->AddComponent<engine::MeshRenderer>()->SetMaterial(Stone("CliffRock"));
     return gem;
 }
 
@@ -88,37 +88,41 @@ void AddHands() {
 
 }  // namespace
 
-void MakeSteps(GameObject& root) {
+void MakeSteps(GameObject& root, Vector3 at) {
     engine::Transform* level = root.transform();
-    Place("_[id]34035_stepshope", {13, 2.5f, 3}, level);
-    Place("_[id]24003_stepsview", {11, 3, -3}, level);
-    Place("_[id]24003.Target", kGem, level);
+    Place("_[id]34035_stepshope", at + Vector3(13, 2.5f, 3), level);
+    Place("_[id]24003_stepsview", at + Vector3(11, 3, -3), level);
+    Place("_[id]24003.Target", at + kGem, level);
+    // Where Hope looks from as she tells of the steps, and where the first
+    // Tavik waits if her talk is handed back.
+    Place("_[id]34041_stepslook", at + Vector3(12, 3, 3), level);
+    Place("_[id]34042_tavikback", at + kTavikStart[0], level);
 
     // The letters stand in a row over the rock, unlit until their step;
     // the Taviks hover at four of them.
     float x = 12;
     for (const char* name : kLetters) {
-        auto* letter = Place(name, {x, 3.5f, 7})->AddComponent<engine::MeshRenderer>();
+        auto* letter = Place(name, at + Vector3(x, 3.5f, 7))->AddComponent<engine::MeshRenderer>();
         letter->SetMaterial(Stone(std::string(name) + "Glow"));
         letter->SetEnabled(false);
         x += 1;
     }
 
-    GameObject* object = Place("Steps minigame", kGame);
+    GameObject* object = Place("Steps minigame", at + kGame);
     object->SetActive(false);
     auto* game = object->AddComponent<L4StepsMiniGame>();
-    game->m_Gem = MakeGem();
+    game->m_Gem = MakeGem(at);
     for (std::size_t i = 0; i < kTavikStart.size(); ++i) {
-        GameObject* tavik = Place("Tavik" + std::to_string(i + 1), kTavikStart[i]);
+        GameObject* tavik = Place("Tavik" + std::to_string(i + 1), at + kTavikStart[i]);
         tavik->AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
         auto* step = tavik->AddComponent<L4Tavik>();
         step->MouseOverTexture = PointerHand();
         step->MouseOriTexture = PointerArrow();
         game->m_Taviks.emplace_back(tavik);
-        game->m_TaviksWaitPos.emplace_back(Place("TavikWait" + std::to_string(i + 1), kTavikWait[i]));
+        game->m_TaviksWaitPos.emplace_back(Place("TavikWait" + std::to_string(i + 1), at + kTavikWait[i]));
     }
-    game->m_PlayerMoveTo = Place("StepsTalkingPoint", kTalkingPoint);
-    game->m_TavikMoveTo = Place("StepsTavikRest", kTavikRest);
+    game->m_PlayerMoveTo = Place("StepsTalkingPoint", at + kTalkingPoint);
+    game->m_TavikMoveTo = Place("StepsTavikRest", at + kTavikRest);
     AddHands();
     object->SetActive(true);
 }

@@ -178,6 +178,10 @@ void MakeHubRoad(GameObject& root) {
 
     road::Character("guardian", {-4, 0, 7}, 200.f, 5.f, {"idle", "talk", "wave", "point"});
     road::Character("Mentor", {4, 0, 7}, 160.f, 5.f, {"idle", "talk", "wave", "give"});
+    // What the mentor gives at levels 3 and 6, kept out of sight inside the
+    // mentor until the hand-over brings it out beside the mentor's hand.
+    for (const char* gift : {"_[id]30008_blinc", "_[id]30009_rapakey"})
+        Point(gift, {4, 0, 7}, 160.f, &root)->AddComponent<engine::MeshRenderer>();
     MakeEagle(root, *hub);
     for (int level = 1; level <= 7; ++level) MakeBeacon(root, level);
     MakeGemPlacement(root);

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Texture.h"
 #include "engine/input/InputDriver.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -98,6 +100,57 @@ TEST_F(ElementsTest, DropdownValueDrivesCaptionAndEvent) {
     who->Choose(2);
     EXPECT_FALSE(who->isExpanded());
     EXPECT_EQ(heard.back(), 2);
+}
+
+// The list a click opens lies over whatever is under the dropdown, one row
+// per option; a click on a row chooses it and closes the list. A dropdown
+// near the bottom of the screen opens its list as high as it must.
+TEST_F(ElementsTest, DropdownListIsTappedToChooseAnOption) {
+    auto* region = Control<Dropdown>("Region", {0, 100});
+    region->AddOptions({"Please select", "Northland", "Auckland", "Waikato"});
+    auto* below = Control<engine::Button>("Below", {0, -60}, {400, 120});
+    int belowClicks = 0;
+    below->onClick.AddListener([&] { ++belowClicks; });
+    std::vector<int> heard;
+    region->onValueChanged.AddListener([&](int v) { heard.push_back(v); });
+
+    EXPECT_EQ(region->list(), nullptr);
+    Step(UiDriver::Click(*region));
+    ASSERT_NE(region->list(), nullptr);
+    engine::RectTransform* list = region->list();
+    ASSERT_EQ(list->transform()->children().size(), 4u);
+    const engine::Rect shown = engine::RectTransform::Of(region->gameObject())->ScreenRect();
+    for (int i = 0; i < 4; ++i) {
+        auto* item =
+            engine::RectTransform::Of(list->transform()->children()[std::size_t(i)]->gameObject());
+        const engine::Rect row = item->ScreenRect();
+        EXPECT_FLOAT_EQ(row.yMax(), shown.yMin() - float(i) * shown.height) << i;
+        EXPECT_EQ(item->gameObject()->GetComponentInChildren<Text>()->text(),
+                  region->options()[std::size_t(i)].text);
+    }
+    auto* auckland = list->transform()->children()[2]->gameObject()->GetComponent<engine::Button>();
+    Step(UiDriver::Click(*auckland));
+    EXPECT_EQ(region->value(), 2);
+    EXPECT_EQ(heard, std::vector<int>{2});
+    EXPECT_EQ(belowClicks, 0) << "the row under the pointer took the click, not the button beneath";
+    EXPECT_FALSE(region->isExpanded());
+    EXPECT_EQ(region->list(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Region List"), nullptr);
+
+    // A second click on the dropdown closes an open list without a choice.
+    Step(UiDriver::Click(*region));
+    Step(UiDriver::Click(*region));
+    EXPECT_EQ(region->list(), nullptr);
+    EXPECT_EQ(heard, std::vector<int>{2});
+
+    auto* low = Control<Dropdown>("Low", {300, -364});
+    low->AddOptions({"a", "b", "c", "d", "e"});
+    Step(UiDriver::Click(*low));
+    ASSERT_NE(low->list(), nullptr);
+    const auto& rows = low->list()->transform()->children();
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(rows.back()->gameObject())->ScreenRect().yMin(), 0);
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(rows.front()->gameObject())->ScreenRect().yMax(),
+                    200);
 }
 
 TEST_F(ElementsTest, SliderClampsAndFollowsThePointer) {

@@ -22,6 +22,15 @@ protected:
     void OnEnable() override { ++enables; }
 };
 
+// Stand-in for the body choice, which the guide's welcome hands over to.
+class CharacterSelection : public engine::Component {
+public:
+    int enables = 0;
+
+protected:
+    void OnEnable() override { ++enables; }
+};
+
 class GuideConversationTest : public ConversationTest {
 protected:
     void SetUp() override {
@@ -74,8 +83,12 @@ protected:
     }
 };
 
-TEST_F(GuideConversationTest, WelcomeChoiceAndFarewell) {
+TEST_F(GuideConversationTest, WelcomeChoiceAvatarAndFarewell) {
     auto* transition = gui->AddComponent<GuideEndTransition>();
+    auto* bodyChoice =
+        engine::GameObject::Create("L1GUI", gui->transform())->AddComponent<CharacterSelection>();
+    bodyChoice->SetEnabled(false);
+    bodyChoice->enables = 0;
     transition->SetEnabled(false);
     transition->enables = 0;
     engine::Engine::Current().scenes().active.name = "GuideScene";
@@ -100,7 +113,16 @@ TEST_F(GuideConversationTest, WelcomeChoiceAndFarewell) {
     Step();
     ClickNext();
     EXPECT_EQ(runner->GetCurrentScene(), "GuideScene7");
+    // Next hands over to the avatar's design, whose confirm step goes on
+    // with the questions.
     ClickNext();
+    EXPECT_EQ(bodyChoice->enables, 1);
+    EXPECT_FALSE(runner->IsEnabled());
+    EXPECT_EQ(Global::PreviousSceneName, "GuideScene7");
+    runner->SetEnabled(true);
+    runner->SetCurrentDialogue("GuideScene8");
+    Step();
+    EXPECT_EQ(TextOf(canvas->statementBox->dialogueText).rfind("You look ready.", 0), 0u);
     ClickNext();
     EXPECT_EQ(runner->GetCurrentScene(), "GuideScene9_1");
     AnswerQuestionnaire({0, 0, 0, 0, 0, 0, 0, 0, 0});

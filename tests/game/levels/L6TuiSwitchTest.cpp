@@ -1,6 +1,8 @@
 // The level 6 switches from a character's talk to Hope's: the character's
 // last scene and the player's last choice pick her scene.
 
+#include <gmock/gmock.h>
+
 #include <string>
 
 #include "LevelsFixture.h"
@@ -76,6 +78,34 @@ TEST_F(L6TuiSwitchTest, HopeFliesInAndTalksAtTheSceneTheCharacterLeftOff) {
         EXPECT_EQ(talk->Interacted(), lastTalk);
         EXPECT_EQ(followUp->IsEnabled(), !lastTalk);
     }
+}
+
+// A run resumed past a door hands over to the bridge woman's switch long
+// after her talk: she is done and Hope comes to her place, but with nothing
+// for Hope to say no talk opens and the player walks on meanwhile.
+TEST_F(L6TuiSwitchTest, AResumedRunHandedToTheSwitchLeavesThePlayerFree) {
+    Level(6, {"36092"});
+    levelGui[5]->SetActive(false);
+    auto* woman = levelGui[5]->AddComponent<L6TuiWomanBridgelandSwitch>();
+    woman->SetEnabled(false);
+    auto* followUp = levelGui[5]->AddComponent<L6TuiTerminateScene>();
+    followUp->SetEnabled(false);
+    levelGui[5]->SetActive(true);
+    auto* talk = engine::GameObject::Create("Gatekeeper_female")->AddComponent<CharacterInteraction>();
+    runner->SetCurrentDialogue("L6TuiWomanBridgelandSwitch");
+    runner->m_currentTuiScene() = "L6TuiTerminateScene";
+    ASSERT_TRUE(reader->HandOffTo("L6TuiWomanBridgelandSwitch"));
+    EXPECT_TRUE(woman->IsEnabled());
+    EXPECT_FALSE(talk->IsEnabled()) << "the bridge woman would talk again";
+    EXPECT_TRUE(hope->m_bMovingToTarget);
+
+    ASSERT_TRUE(engine().RunUntil([&] { return !woman->IsEnabled(); }, 2000));
+    EXPECT_LT(glm::distance(hope->transform()->position(), Global::GetObjectPositionByID("36092")), 0.5f);
+    EXPECT_THAT(movement->calls, testing::Not(testing::Contains(testing::StartsWith("freeze:"))))
+        << "the player was stopped";
+    EXPECT_FALSE(runner->IsEnabled()) << "an empty talk opened";
+    EXPECT_EQ(runner->m_currentTuiScene(), "L6TuiTerminateScene");
+    EXPECT_FALSE(followUp->IsEnabled());
 }
 
 }  // namespace

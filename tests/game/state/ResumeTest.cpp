@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "game/exercises/DisplayQuestion.h"
 #include "game/exercises/OpenChest.h"
+#include "game/conversation/LoadTalkSceneXMLData.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/state/Global.h"
 #include "game/state/Links.h"
@@ -51,6 +52,17 @@ class CharacterWalkAway : public engine::Component, public MoveAwayLink {
 public:
     void StartMovingToTarget() override { Effect("away " + gameObject()->name()); }
 };
+// The handlers a resumed talk hands over to; each is done at once.
+class Handler : public engine::Component {
+protected:
+    void OnEnable() override {
+        Effect("handed to " + ClassName());
+        SetEnabled(false);
+    }
+};
+class TerminateTalkScene : public Handler {};
+class L6TuiWomanBridgelandSwitch : public Handler {};
+class L6TuiTempleGuardianSwitch : public Handler {};
 class PlayerMovement : public engine::Component, public PlayerTuiAttachLink {
 public:
     void SetTuiMovementAttach(bool attach) override {
@@ -68,12 +80,26 @@ Vector3 TriggerPosition(int number) {
     return {float(10 * number), 0, 5};
 }
 
-// Every object the resume of any level names, under the current level's root.
-void BuildResumeWorld(int level) {
+template <class T>
+void AddDisabled(GameObject& object) {
+    object.AddComponent<T>()->SetEnabled(false);
+}
+
+// Every object the resume of any level names, under the current level's
+// root; without the handlers the talks hand over to, when asked.
+void BuildResumeWorld(int level, bool handlers) {
     GameObject* root = GameObject::Create(level == 0 ? "LevelS" : "Level" + std::to_string(level));
     auto child = [root](const std::string& name) { return GameObject::Create(name, root->transform()); };
 
-    GameObject::Create("GUI")->AddComponent<TalkScenes>()->SetEnabled(false);
+    GameObject* gui = GameObject::Create("GUI");
+    gui->AddComponent<LoadTalkSceneXMLData>();
+    AddDisabled<TalkScenes>(*gui);
+    if (handlers) {
+        AddDisabled<TerminateTalkScene>(*gui);
+        GameObject* levelGui = GameObject::Create("L6GUI", gui->transform());
+        AddDisabled<L6TuiWomanBridgelandSwitch>(*levelGui);
+        AddDisabled<L6TuiTempleGuardianSwitch>(*levelGui);
+    }
     GameObject::Create("Boy")->AddComponent<PlayerMovement>();
     GameObject* hope = GameObject::Create("Hope");
     hope->transform()->SetPosition(kHopeStart);
@@ -123,14 +149,14 @@ protected:
     }
 
     // The level scene loaded and started, then the eagle's two resume calls.
-    void Resume(int level, const std::string& code) {
+    void Resume(int level, const std::string& code, bool handlers = true) {
         static const char* const scenes[] = {"Level1_Cave",  "Level2_Ice",   "Level3_Lava",
                                              "Level4_Cliff", "Level5_Swamp", "Level6_Bridge",
                                              "Level7_Canyon"};
         Global::StaticInit();
         Global::CurrentLevelNumber() = level;
         Global::loadedSavePoint = code;
-        scenes_.Load(scenes[level - 1], [level] { BuildResumeWorld(level); });
+        scenes_.Load(scenes[level - 1], [level, handlers] { BuildResumeWorld(level, handlers); });
         Step();
         // The run's "GUI" outlives the scenes: start each resume from a runner at rest.
         Runner()->SetCurrentDialogue("");
@@ -257,8 +283,22 @@ TEST_F(ResumeTest, EachMidLevelCodePutsThePlayerAtItsTriggerAndRebuildsTheLevel)
         EXPECT_EQ(Runner()->GetCurrentScene(), c.scene);
         EXPECT_EQ(Runner()->m_currentTuiScene(), c.tuiScene);
         EXPECT_EQ(Global::CurrentInteractNPC(), c.npc);
-        EXPECT_THAT(World(), testing::UnorderedElementsAreArray(c.world));
+        // The level's talk files are at hand for Hope's next fly-down.
+        const std::string hopeScene = c.level == 1 ? "HopeScene3" : "L" + std::to_string(c.level) + "HopeScene";
+        EXPECT_THAT(Runner()->m_hopeXmlFilePathTextAsset.value_or(""), testing::HasSubstr(hopeScene));
+        // The talk's stored scene names the component that takes over again.
+        std::vector<std::string> world = c.world;
+        if (*c.scene) world.push_back(std::string("handed to ") + c.scene);
+        EXPECT_THAT(World(), testing::UnorderedElementsAreArray(world));
     }
+}
+
+TEST_F(ResumeTest, AHandlerTheSceneLacksIsLoggedAndTheRestOfTheReplayStillRuns) {
+    Resume(6, "L6GameMid2", false);
+    EXPECT_TRUE(m_log.Contains("<RESUME_Error>: nothing takes over at \"L6TuiWomanBridgelandSwitch\""));
+    EXPECT_THAT(World(), testing::UnorderedElementsAreArray(
+                             Join({"hope at 70 7 27", "fly 90002", "minigame 2"}, Answered(2))));
+    EXPECT_EQ(Global::CurrentInteractNPC(), "Hope");
 }
 
 TEST_F(ResumeTest, TheChestLockIsLeftOpenedAndDisabled) {

@@ -76,14 +76,14 @@ TEST_F(SoundTest, MissingClipsAreLoggedAndNotCached) {
     SoundPlayer::PlaySound("sfx-nothing", 1.f);
     EXPECT_TRUE(m_log.Contains("sfx-nothing"));
     EXPECT_EQ(Source("SoundObject")->clip(), nullptr);
-    SoundPlayer::PlayLoopSound("sfx-ladder", 1.f);
-    EXPECT_TRUE(m_log.Contains("loopsfx-ladder"));
+    SoundPlayer::PlayLoopSound("sfx-nowhere", 1.f);
+    EXPECT_TRUE(m_log.Contains("loopsfx-nowhere"));
     EXPECT_EQ(Source("LoopSoundObject")->clip(), nullptr);
     EXPECT_TRUE(SoundPlayer::m_acSoundClips.empty());
 
     // Once the clip exists it plays: a failed load left nothing behind.
-    engine::AudioClip::Register("AudioSounds/Sounds/sfx-ladder", 1.f);
-    SoundPlayer::PlayLoopSound("sfx-ladder", 1.f);
+    engine::AudioClip::Register("AudioSounds/Sounds/sfx-nowhere", 1.f);
+    SoundPlayer::PlayLoopSound("sfx-nowhere", 1.f);
     EXPECT_TRUE(Source("LoopSoundObject")->isPlaying());
 }
 
