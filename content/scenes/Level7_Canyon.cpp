@@ -2,9 +2,10 @@
 // It holds the level root "Level7", the level-start save, the saving icon and the
 // player's bodies; the level's places, characters and scripts are built onto
 // the root below. The way runs along +z: from the arrival over the bridge,
-// through the first door to the traveller and the fire where help comes,
-// down the cliff's ladder to the canyon dweller's fire and the storm, past
-// the guard and the second door, the barrels, and on to the King of Gnats.
+// through the first door, past the guard and the second door to the
+// traveller and the fire where help comes, down the cliff's ladder to the
+// canyon dweller's fire and the storm, the barrels, and on to the King of
+// Gnats.
 
 #include "content/scenes/LevelBasics.h"
 #include "content/scenes/LevelCharacters.h"
@@ -24,13 +25,13 @@ namespace {
 
 using engine::GameObject;
 
-// The mid-level saves across the canyon floor: past the second door, before
-// the barrels and past them.
+// The mid-level saves: on the upper path between the traveller and the
+// people by the fire, which his walk crosses; and across the canyon floor
+// before the barrels and past them.
 void MakeSaveTriggers(GameObject& root) {
-    const float along[] = {92, 106, 134};
+    const engine::Vector3 at[] = {{0, 1, 46}, {0, -11, 106}, {0, -11, 134}};
     for (int i = 0; i < 3; ++i) {
-        GameObject* trigger = scene_pieces::Zone("saveTrigger" + std::to_string(i + 1),
-                                                 {0, -11, along[i]}, {30, 3, 2});
+        GameObject* trigger = scene_pieces::Zone("saveTrigger" + std::to_string(i + 1), at[i], {30, 3, 2});
         trigger->transform()->SetParent(root.transform());
         trigger->AddComponent<levelSaveTrigger>();
     }

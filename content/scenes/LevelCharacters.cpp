@@ -107,12 +107,15 @@ void MakeLevelSixCharacters(GameObject& root) {
         Character(name, at)->transform()->SetRotation(engine::math::Euler({0, 180, 0}));
 }
 
-// The canyon: the traveller past the first door, Cass and Darro, who wait
-// out of sight by the fire until the player asks for help, the canyon
-// dweller by their own fire at the foot of the cliff's ladder, within a
-// word of the climb's end, and the guard further along the canyon floor.
+// The canyon: the guard between the first and the second door, the
+// traveller past the second, Cass and Darro, who wait out of sight by the
+// fire until the player asks for help, and the canyon dweller by their own
+// fire at the foot of the cliff's ladder, within a word of the climb's end.
+// A resume past the second door's save finds the guard and the traveller
+// talked to and the dweller still to come, as the level's saves have it.
 void MakeLevelSevenCharacters(GameObject& root) {
-    Character("Traveller", {3, 0, 38});
+    Walker("Swampguy", {3, 0, 35});
+    Character("Traveller", {3, 0, 41});
     auto* script = root.GetComponent<LevelSevenScript>();
     for (auto [name, from, to] : {std::tuple{"Cass", Vector3(-8, 0, 62), Vector3(-2, 0, 54)},
                                   std::tuple{"Darro", Vector3(8, 0, 62), Vector3(2, 0, 54)}}) {
@@ -126,7 +129,6 @@ void MakeLevelSevenCharacters(GameObject& root) {
     }
     Character("Fireperson", {-2, -12, 73.5f});
     GameObject::Create("Fireperson_seated0")->transform()->SetPosition({-4, -12, 76});
-    Walker("Swampguy", {3, -12, 84});
 }
 
 }  // namespace level_characters

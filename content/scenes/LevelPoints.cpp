@@ -54,9 +54,9 @@ void MakeLevelPoints(GameObject& root, int level) {
                         {"_[id]27011_kinggemview.Target", {0, -11, 150}},
                         {"_[id]37001_fireplace", {-4, 0, 56}},
                         {"_[id]37004_firepeople", {0, 0, 50}},
-                        {"_[id]37038_guardaway", {12, -12, 90}},
+                        {"_[id]37038_guardaway", {12, 0, 35}},
                         {"_[id]37039_dwellerseat", {-2, -11, 76}},
-                        {"_[id]37011_hoperesume1", {2, -9, 92}},
+                        {"_[id]37011_hoperesume1", {2, 3, 46}},
                         {"_[id]37048_hoperesume2", {2, -9, 106}},
                         {"TalkToPeople", {0, 1, 52}},
                         {"LookAtMiniGameOne", {0, 1, 58}}});

@@ -25,6 +25,7 @@
 #include "engine/input/InputDriver.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/net/Reachability.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -289,13 +290,18 @@ public:
 
     // Closes the help overlay when it shows (the hub shows it on a first visit).
     void CloseHelpIfShown() {
-        TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
-        engine::GameObject* help = canvas ? canvas->help.Get() : nullptr;
-        if (!help || !help->activeInHierarchy()) return;
+        if (!HelpShown()) return;
+        engine::GameObject* help = TextDisplayCanvas::instance->help.Get();
         engine::Transform* close = help->transform()->Find("Panel/Close");
         ASSERT_TRUE(close && close->gameObject()->GetComponent<engine::Button>());
         Press(*close->gameObject()->GetComponent<engine::Button>());
         Step(60);
+    }
+
+    static bool HelpShown() {
+        TextDisplayCanvas* canvas = TextDisplayCanvas::instance.Get();
+        engine::GameObject* help = canvas ? canvas->help.Get() : nullptr;
+        return help && help->activeInHierarchy();
     }
 
     // A click on the object where the main camera shows it.
@@ -696,7 +702,9 @@ public:
     // Once the level's gem is taken: the eagle back to the hub, the ride in,
     // the gem on its beacon, the mentor's talk and the portal, until the
     // guide's return talk runs.
-    void GemHomeToTheGuide(int level) {
+    // With `mentorTalk`, the mentor must speak up in the hub, and the
+    // scenes of that talk are kept there.
+    void GemHomeToTheGuide(int level, std::vector<std::string>* mentorTalk = nullptr) {
         ASSERT_TRUE(Until([] { return Global::m_bGotCurrentLevelGem; }, 600)) << "no gem";
         ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
         Step(300);  // the eagle's glide to where it waits
@@ -708,6 +716,8 @@ public:
         Tap(*eagle, {0, 1.5f, 0});
         if (player && player->activeInHierarchy()) TapAside(*eagle, {0, 1.5f, 0});
         ASSERT_TRUE(InScene("LevelS", 1500)) << "the eagle did not fly back";
+        EXPECT_FALSE(PlayerFree()) << "riding in";
+        EXPECT_FALSE(HelpShown()) << "the help shows on the return";
         ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600)) << "the ride in did not end";
         const std::string n = std::to_string(level);
         engine::GameObject* beacon = engine::GameObject::Find("_[id]3001" + n + "_[aabb]_beacon" + n);
@@ -715,6 +725,9 @@ public:
         TapAside(*beacon, {0, 1.2f, 0});
         ASSERT_TRUE(beacon->GetComponent<ReleaseGem>()->m_bReadyToPutGem) << "the beacon ignored the tap";
         ASSERT_TRUE(Until([] { return Global::m_bGemIsFullyReleased; }, 1500)) << "the gem did not settle";
+        engine::GameObject* gem = engine::GameObject::Find("Gem" + n);
+        auto* shown = gem ? gem->GetComponent<engine::MeshRenderer>() : nullptr;
+        EXPECT_TRUE(shown && shown->IsEnabled()) << "the gem does not show on its beacon";
         if (level == 7) {
             // The last gem mends the island: the closing cutscene circles the
             // shield and walks the player up to the mentor, who is asked to talk.
@@ -729,7 +742,12 @@ public:
                         testing::IsSupersetOf({"L7MentorScene4", "L7MentorScene5", "L7MentorScene6"}));
         }
         // The mentor speaks up once the gem is in place; the talk opens the portal.
-        if (Until([&] { return GuideConversationRuns(); }, 300)) TalkThrough();
+        const bool spoke = Until([&] { return GuideConversationRuns(); }, 300);
+        EXPECT_TRUE(spoke || !mentorTalk) << "the mentor said nothing";
+        if (spoke) {
+            std::vector<std::string> talk = TalkThrough();
+            if (mentorTalk) *mentorTalk = std::move(talk);
+        }
         ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
         if (!PortalOpen()) TalkWith("Mentor");
         ASSERT_TRUE(PortalOpen()) << "the portal did not open";

@@ -1,10 +1,11 @@
 // Level 7, the canyon, played by the player's own input: the bridge's gnats
 // and Hope's first words, the door that opens on a deep breath, the
 // traveller who leads to the fire, the player's own thought and the help
-// that comes, Cass and the Taviks caught, Darro and the climb down the
-// cliff, the canyon dweller and the storm, the guard and the second door,
-// the barrels, and the King of Gnats with his gem; then home, the guide's
-// last talk, the goodbye and level 1 again.
+// the guard and the second door, the traveller who leads to the fire, the
+// player's own thought and the help that comes, Cass and the Taviks
+// caught, Darro and the climb down the cliff, the canyon dweller and the
+// storm, the barrels, and the King of Gnats with his gem; then home, the
+// guide's last talk, the goodbye and level 1 again.
 
 #include <gmock/gmock.h>
 
@@ -236,6 +237,8 @@ void AskForHelpAtTheFire(e2e::GameRunTest& run) {
         },
         600))
         << "the player was not walked to the fire";
+    // The walk crossed the save between them, the dweller still to come.
+    EXPECT_EQ(run.Count("/svc/event", 0, "L7GameMid1"), 1) << "the walk to the fire did not save";
     const std::string me = Global::GetPlayer()->name();
     ASSERT_TRUE(run.Until([&] { return Talking(run, me); }, 900))
         << "the player's own thought never came";
@@ -294,7 +297,7 @@ void PassTheGuard(e2e::GameRunTest& run) {
     EXPECT_THAT(run.TalkWith("Swampguy"), IsSupersetOf({"L7GuardScene1", "L7GuardScene2"}));
     ASSERT_TRUE(run.Until([] { return Moving("_[id]37005_gateleft01"); }, 300))
         << "the second door stays shut";
-    ASSERT_TRUE(run.WalkTo({0, -12, 94}, 1.f)) << "through the second door";
+    ASSERT_TRUE(run.WalkTo({0, 0, 39.5f}, 1.f)) << "through the second door";
 }
 
 // At the ladder's foot the level holds the player until the fire scene; the
@@ -325,6 +328,8 @@ void AnswerTheGnatsWithBarrels(e2e::GameRunTest& run) {
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(run.Until([&] { return game->m_bGameStart; }, 60))
         << "the barrel game did not start";
+    // The view turned onto the barrels ahead.
+    run.LookAt({0, -12, 122});
     const bool done = run.Until(
         [&] {
             if (!GameObject::Find("BarrelGame") ||
@@ -404,11 +409,11 @@ void PlayLevel7(GameRunTest& run) {
     ASSERT_NO_FATAL_FAILURE(run.HubToTheLevel(7));
     ASSERT_NO_FATAL_FAILURE(CrossTheBridge(run));
     ASSERT_NO_FATAL_FAILURE(BreatheAtTheFirstDoor(run));
+    ASSERT_NO_FATAL_FAILURE(PassTheGuard(run));
     ASSERT_NO_FATAL_FAILURE(AskForHelpAtTheFire(run));
     ASSERT_NO_FATAL_FAILURE(CatchTheTaviks(run));
     ASSERT_NO_FATAL_FAILURE(ClimbDownTheCliff(run));
     ASSERT_NO_FATAL_FAILURE(SitOutTheStorm(run));
-    ASSERT_NO_FATAL_FAILURE(PassTheGuard(run));
     ASSERT_NO_FATAL_FAILURE(AnswerTheGnatsWithBarrels(run));
     ASSERT_NO_FATAL_FAILURE(FaceTheKing(run));
     ASSERT_NO_FATAL_FAILURE(run.GemHomeToTheGuide(7));

@@ -17,6 +17,7 @@ using NewPlayerTest = e2e::GameRunTest;
 TEST_F(NewPlayerTest, RegistersDesignsTheAvatarAndReachesTheHubWearingIt) {
     ASSERT_NO_FATAL_FAILURE(RegisterNewPlayer());
     EXPECT_FALSE(engine::GameObject::Find("LoginPanel")) << "the login panel is still up";
+    EXPECT_FALSE(engine::GameObject::Find("RegistrationForm")) << "the sign-up form is still up";
     const auto registrations = To("POST", "/api/appuser/register");
     ASSERT_EQ(registrations.size(), 1u);
     EXPECT_EQ(registrations[0].body, kRegistrationBody);

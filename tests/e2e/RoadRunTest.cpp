@@ -80,37 +80,15 @@ protected:
         Step(50);
         gem->GetComponent<GetGem>()->SetEnabled(true);
         ASSERT_TRUE(Until([] { return Global::m_bGotCurrentLevelGem && !GameObject::Find("Gem1"); }, 600));
-        eagle = GameObject::Find("Eagle");
-        ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
-        Step(300);  // the eagle's glide to where it waits
-        Tap(*eagle, {0, 1.5f, 0});
-        ASSERT_TRUE(InScene("LevelS", 1500)) << "the eagle did not fly back";
-
-        // The ride in, then the gem on its beacon.
-        EXPECT_FALSE(PlayerFree()) << "riding in";
-        EXPECT_FALSE(GameObject::Find("Close") && GameObject::Find("Close")->activeInHierarchy())
-            << "no help on the return";
-        ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
-        GameObject* beacon = GameObject::Find("_[id]30011_[aabb]_beacon1");
-        ASSERT_NE(beacon, nullptr);
-        TapAside(*beacon, {0, 1.2f, 0});
-        ASSERT_TRUE(beacon->GetComponent<ReleaseGem>()->m_bReadyToPutGem) << "the beacon ignored the tap";
-        ASSERT_TRUE(Until([] { return Global::m_bGemIsFullyReleased; }, 1500)) << "the gem did not settle";
-        EXPECT_TRUE(GameObject::Find("Gem1")->GetComponent<engine::MeshRenderer>()->IsEnabled());
-
-        // On level 1 the mentor speaks up once the gem is in place; the talk
-        // opens the portal.
-        ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }, 300)) << "the mentor said nothing";
-        EXPECT_THAT(TalkThrough(), testing::Contains("MentorScene6"));
-        ASSERT_TRUE(Until([&] { return PlayerFree(); }, 600));
-        if (!PortalOpen()) TalkWith("Mentor");
-        ASSERT_TRUE(PortalOpen()) << "the portal did not open";
-        ASSERT_TRUE(WalkTo("PortalPos", 1.2f));
-        ASSERT_TRUE(InScene("GuideScene", 1500)) << "the portal did not lead home";
+        // Home by the eagle, the gem on its beacon; on level 1 the mentor
+        // speaks up once the gem is in place, and the talk opens the portal
+        // to the guide.
+        std::vector<std::string> mentor;
+        ASSERT_NO_FATAL_FAILURE(GemHomeToTheGuide(1, &mentor));
+        EXPECT_THAT(mentor, testing::Contains("MentorScene6"));
 
         // The guide welcomes the player back. The exercises of the return talk
         // have tests of their own: the talk resumes at its last scene.
-        ASSERT_TRUE(Until([&] { return GuideConversationRuns(); }, 1500)) << "the guide did not start";
         EXPECT_EQ(Scene(), "GuideScene13");
         Runner()->SetCurrentDialogue("GuideScene30");
         Step(3);

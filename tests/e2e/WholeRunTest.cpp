@@ -34,6 +34,12 @@ TEST_F(WholeRunTest, SevenLevelsInOrderAndLevelOneAgain) {
     const auto registrations = To("POST", "/api/appuser/register");
     ASSERT_EQ(registrations.size(), 1u);
     EXPECT_EQ(registrations[0].body, kRegistrationBody);
+    // Each run's sign-in, the form's first and every re-login after it,
+    // with what the player typed on the form.
+    const auto logins = To("POST", "/api/appuser/token");
+    EXPECT_GE(logins.size(), 8u);
+    for (const auto& login : logins)
+        EXPECT_EQ(login.body, R"({"username":"New Kid","password": "Tui Tuesday 7"})");
     const auto looks = To("POST", "/svc/Character");
     ASSERT_EQ(looks.size(), 1u);
     EXPECT_EQ(looks[0].body, kNewPlayersLookBody);

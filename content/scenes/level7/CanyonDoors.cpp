@@ -14,8 +14,8 @@ using namespace scene_pieces;
 void MakeCanyonDoors(GameObject& root) {
     auto* script = root.AddComponent<LevelSevenScript>();
     // The gates are markers of the root; a resume past a door opens its
-    // gates by these names. The first stands on the upper path past the
-    // bridge, the second on the canyon floor behind the guard.
+    // gates by these names. Both stand on the upper path past the bridge,
+    // the second behind the guard, a few steps on from the first.
     float x = -1.f;
     for (const char* leaf : kDoorOne) {
         GameObject* gate = Place(leaf, {x, 1.5f, 32}, root.transform());
@@ -24,7 +24,7 @@ void MakeCanyonDoors(GameObject& root) {
         x = -x;
     }
     for (const char* leaf : kDoorTwo) {
-        GameObject* gate = Place(leaf, {x, -10.5f, 87}, root.transform());
+        GameObject* gate = Place(leaf, {x, 1.5f, 38}, root.transform());
         Mover(*gate, {2.f * x, 0, 0});
         script->DoorTwo.emplace_back(gate);
         x = -x;
