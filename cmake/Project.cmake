@@ -67,12 +67,13 @@ function(link_game target)
   target_link_libraries(${target} PRIVATE engine ${whole})
 endfunction()
 
-# project_test(<name> LABEL <label> SOURCES ... [LIBS ...] [GAME]) builds a
-# GoogleTest executable from the listed sources and the tests (*Test.cpp) of
-# the family folders below, mirroring the game's, and registers its tests
-# with CTest under the label.
+# project_test(<name> LABEL <label> SOURCES ... [LIBS ...] [GAME] [TIMEOUT s])
+# builds a GoogleTest executable from the listed sources and the tests
+# (*Test.cpp) of the family folders below, mirroring the game's, and registers
+# its tests with CTest under the label; TIMEOUT replaces the preset's limit
+# for tests that play long stretches of the game (slow under the sanitizers).
 function(project_test name)
-  cmake_parse_arguments(ARG "GAME" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GAME" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   family_sources(families "*Test.cpp")
   add_executable(${name} ${ARG_SOURCES} ${families})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
@@ -80,8 +81,12 @@ function(project_test name)
   if(ARG_GAME)
     link_game(${name})
   endif()
+  set(properties LABELS ${ARG_LABEL})
+  if(ARG_TIMEOUT)
+    list(APPEND properties TIMEOUT ${ARG_TIMEOUT})
+  endif()
   gtest_discover_tests(${name}
-    PROPERTIES LABELS ${ARG_LABEL}
+    PROPERTIES ${properties}
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -92,11 +92,20 @@ void EngineWorld::Reset() {
     e.GetModule<engine::HttpModule>().SetTransport(std::make_shared<engine::ScriptedTransport>());
     e.GetModule<engine::ReachabilityModule>().SetOverride(std::nullopt);
 
+    // Emptied in place, a store that held settings would write an empty file
+    // at the next save; one read from the emptied folder has nothing to write.
     e.prefs().DeleteAll();
-    e.prefs().Save();
+    const std::filesystem::path& folder = e.config().dataFolder;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(e.config().dataFolder, ec))
-        std::filesystem::remove_all(entry.path(), ec);
+    // An input that wrote no file leaves the folder empty, and removing an
+    // empty folder takes one call where listing it takes several.
+    if (std::filesystem::remove(folder, ec)) {
+        std::filesystem::create_directory(folder, ec);
+    } else {
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+            std::filesystem::remove_all(entry.path(), ec);
+    }
+    if (e.prefs().dirty()) e.prefs() = engine::PrefsStore(folder / "settings.json");
 
     engine::Engine::Clock clock;
     clock.fixedDeltaTime = e.config().fixedDeltaTime;

@@ -234,19 +234,28 @@ engine::StepSequence CapturedDataInput::startFileUpload() {
     const std::vector<std::string> lines = SplitLines(ReadCompleteText(workName));
     std::vector<std::string> failed;
     bool progressHeld = false;
+    // The work file is written once a line has been sent, and before the
+    // pass waits on the network; the lines settled without a send between
+    // two writes (skipped, held back) go with the next write. Writing after
+    // each of them made a long file cost a write per line: a death in
+    // between only has the next pass look at them again.
+    bool unwritten = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const bool sendable = Contains(line, "userEvent") || Contains(line, "Character") ||
                               IsProgressRecord(line);
+        bool sent = false;
         if (TakeOne(s_arrived, line)) {
             // Its sender's own POST got it there meanwhile.
         } else if (s_inFlight.contains(line) || (progressHeld && IsProgressRecord(line))) {
             failed.push_back(line);
         } else if (sendable) {
+            if (unwritten) WriteOrLog(workName, JoinLines(failed) + JoinLines(lines, i));
             auto result = std::make_shared<Resend>(Resend::Failed);
             m_txtDataSender.reset();
             co_await SendQueuedLine(engine::RemoveBlanksOutsideStrings(line), result);
             if (!self) co_return;  // the work file keeps this line and the rest
+            sent = true;
             if (*result == Resend::Rejected) {
                 KeepRejected(line);
             } else if (*result == Resend::Failed) {
@@ -255,7 +264,8 @@ engine::StepSequence CapturedDataInput::startFileUpload() {
             }
         }
         DropArrived(failed);
-        WriteOrLog(workName, JoinLines(failed) + JoinLines(lines, i + 1));
+        unwritten = !sent && i + 1 < lines.size();
+        if (!unwritten) WriteOrLog(workName, JoinLines(failed) + JoinLines(lines, i + 1));
     }
 
     // Failed lines go back before the lines appended while the pass ran. A

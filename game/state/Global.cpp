@@ -24,27 +24,34 @@ bool s_staticsReady = false;
 // The build index of the hub "LevelS".
 constexpr int kHubBuildIndex = 2;
 
-std::vector<std::string> NewBlock(std::size_t length) {
-    return std::vector<std::string>(length);
+// Blank blocks of the given length. Assigned in place, a block keeps the
+// storage it had: the statics are reset for every test and fuzz input.
+void NewBlock(std::vector<std::string>& block, std::size_t length) {
+    block.assign(length, std::string());
 }
 
 void NewNotebook() {
-    Global::userL1NoteBookDataBlocks = NewBlock(6);
-    Global::userL1NoteBookManualBlocks = NewBlock(3);
-    Global::userL2NoteBookDataBlocks = NewBlock(6);
-    Global::userL2NoteBookManualBlocks = NewBlock(3);
-    Global::userL3NoteBookDataBlockOne = NewBlock(6);
-    Global::userL3NoteBookDataBlockTwo = NewBlock(6);
-    Global::userL3NoteBookDataBlockThree = NewBlock(1);
-    Global::userL4NoteBookDataBlockOne = NewBlock(1);
-    Global::userL4NoteBookDataBlockTwo = NewBlock(6);
-    Global::userL4NoteBookStepsBlocks = NewBlock(5);
-    Global::userL5NoteBookDataBlocks = NewBlock(6);
-    Global::userL5NoteBookManualBlocks = NewBlock(3);
-    Global::userL6NoteBookDataBlocks = NewBlock(1);
-    Global::userL6NoteBookManualBlocks = NewBlock(3);
-    Global::userL6NoteBookRapaBlocks = NewBlock(4);
-    Global::userL7NoteBookDataBlocks = NewBlock(1);
+    NewBlock(Global::userL1NoteBookDataBlocks, 6);
+    NewBlock(Global::userL1NoteBookManualBlocks, 3);
+    NewBlock(Global::userL2NoteBookDataBlocks, 6);
+    NewBlock(Global::userL2NoteBookManualBlocks, 3);
+    NewBlock(Global::userL3NoteBookDataBlockOne, 6);
+    NewBlock(Global::userL3NoteBookDataBlockTwo, 6);
+    NewBlock(Global::userL3NoteBookDataBlockThree, 1);
+    NewBlock(Global::userL4NoteBookDataBlockOne, 1);
+    NewBlock(Global::userL4NoteBookDataBlockTwo, 6);
+    NewBlock(Global::userL4NoteBookStepsBlocks, 5);
+    NewBlock(Global::userL5NoteBookDataBlocks, 6);
+    NewBlock(Global::userL5NoteBookManualBlocks, 3);
+    NewBlock(Global::userL6NoteBookDataBlocks, 1);
+    NewBlock(Global::userL6NoteBookManualBlocks, 3);
+    NewBlock(Global::userL6NoteBookRapaBlocks, 4);
+    NewBlock(Global::userL7NoteBookDataBlocks, 1);
+}
+
+void DefaultQuestionNamesInto(std::vector<std::string>& names) {
+    static const std::vector<std::string> defaults = Global::DefaultQuestionNames();
+    names = defaults;
 }
 
 void NewLook() {
@@ -136,7 +143,7 @@ void Global::StaticInit() {
     userBodyType = 0;
     userFeedBackScore = {};
     NewNotebook();
-    questionName = DefaultQuestionNames();
+    DefaultQuestionNamesInto(questionName);
     lastLevelNoteBookData.clear();
 
     ClearHandOver();
@@ -243,7 +250,7 @@ void Global::resetAllValues() {
     levelStarted = false;
     bsavePointToServerSuccess = false;
     sSavePointToServerURL.clear();
-    questionName = DefaultQuestionNames();
+    DefaultQuestionNamesInto(questionName);
 }
 
 void Global::keyCheck() {

@@ -312,6 +312,25 @@ TEST_F(FailedRequestsTest, OnlyABodyWhoseSendFailedIsQueuedAndThePassSendsItOnce
     }
 }
 
+TEST_F(FailedRequestsTest, WhileALineIsOnItsWayTheWorkFileHoldsJustTheLinesNotYetSent) {
+    // Lines of no kind the service knows are dropped without a send; the
+    // file the next pass would read has lost them by the time it waits.
+    ASSERT_TRUE(engine::DataFolder::WriteAll(
+        kFailedFile, Event(1) + "\nnot a request\n{\"other\":1}\n" + Event(2) + "\nunknown\n"));
+    script->Reply("POST", "*", {.body = "ok", .delayFrames = 3});
+    const engine::SequenceHandle pass = client->StartSequence(client->startFileUpload());
+    ASSERT_TRUE(engine().RunUntil([&] { return script->sent().size() == 2; }, 100));
+    EXPECT_THAT(FileLines(CapturedDataInput::kFailedFileWorkName),
+                testing::ElementsAre(Event(2), "unknown"));
+
+    ASSERT_TRUE(engine().RunUntil([&] { return !engine().IsSequenceRunning(pass); }, 100));
+    ASSERT_EQ(script->sent().size(), 2u);
+    EXPECT_EQ(script->sent()[0].body, Event(1));
+    EXPECT_EQ(script->sent()[1].body, Event(2));
+    EXPECT_FALSE(engine::DataFolder::Exists(kFailedFile));
+    EXPECT_FALSE(engine::DataFolder::Exists(CapturedDataInput::kFailedFileWorkName));
+}
+
 TEST_F(FailedRequestsTest, EmptyFileIsDeletedAtOnce) {
     ASSERT_TRUE(engine::DataFolder::WriteAll(kFailedFile, ""));
     client->StartSequence(client->startFileUpload());
