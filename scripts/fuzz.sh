@@ -50,8 +50,11 @@ run_one() {
     rm -f "$logs/$name".*.log
     # Each fuzzer in a session of its own: where the scheduler shares the
     # processor out by session, fuzzers that share one get a core between them.
+    # Each takes up the others' finds every ten seconds: at the default of
+    # every second, listing and reading a large shared corpus took a
+    # fifteenth of a harness's time.
     for log in $(worker_logs "$name"); do
-        setsid -w "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="${FUZZ_MAX_LEN:-16384}" \
+        setsid -w "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -reload=10 -timeout=10 -rss_limit_mb=2048 -max_len="${FUZZ_MAX_LEN:-16384}" \
             -print_final_stats=1 -artifact_prefix="$kept/" "$work" "$kept" >"$log" 2>&1 &
     done
     for log in $(worker_logs "$name"); do wait -n || status=1; done
