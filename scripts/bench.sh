@@ -7,7 +7,8 @@
 # --baseline DIR also runs another build's benchmarks (DIR holds its
 # engine_bench and headless_runner) in the same run and prints both columns.
 # Options such as --benchmark_filter=Query go to the benchmarks; by default
-# each runs 15 times and the medians are shown.
+# each runs 15 times and the medians are shown. JOBS=N limits the build's
+# parallel jobs on a shared machine (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/packages.sh
@@ -23,10 +24,10 @@ while [ $# -gt 0 ]; do
 done
 if [ -z "$build" ]; then
   cmake --preset bench
-  cmake --build --preset bench -j "$(nproc)"
+  cmake --build --preset bench -j "${JOBS:-$(nproc)}"
   build=build/bench
 else
-  cmake --build "$build" -j "$(nproc)" --target engine_bench
+  cmake --build "$build" -j "${JOBS:-$(nproc)}" --target engine_bench
 fi
 
 options=(--benchmark_repetitions=15 --benchmark_report_aggregates_only=true "$@")

@@ -70,14 +70,16 @@ private:
     friend class Engine;
     friend class GameObject;
 
-    GameObject* m_gameObject = nullptr;
-    std::string m_className;
-    std::uint64_t m_sequence = 0;  // creation order
+    // The flags first, next to the object's own: a walk over the components
+    // reads them with the table pointer of each, in one cache line mostly.
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
     bool m_live = false;  // between OnEnable and OnDisable
     bool m_destroyed = false;
+    GameObject* m_gameObject = nullptr;
+    std::string m_className;
+    std::uint64_t m_sequence = 0;  // creation order
 };
 
 }  // namespace engine

@@ -241,7 +241,8 @@ void Engine::JoinAddedComponents() {
 void Engine::ForgetComponent(Component& component) {
     for (Invocation* i = m_invocation; i; i = i->outer) {
         if (i->component == &component && !i->held) {
-            i->held = std::static_pointer_cast<Component>(component.shared_from_this());
+            i->held = true;
+            m_held.push_back(std::static_pointer_cast<Component>(component.shared_from_this()));
         }
     }
     const std::uint64_t sequence = component.m_sequence;
@@ -262,6 +263,15 @@ void Engine::ForgetComponent(Component& component) {
     for (Slot& slot : m_joining) {
         if (slot.component == &component) slot.component = nullptr;
     }
+}
+
+void Engine::ReleaseHeld(const Component& component) {
+    auto it = std::find_if(m_held.rbegin(), m_held.rend(),
+                           [&](const auto& held) { return held.get() == &component; });
+    if (it == m_held.rend()) return;
+    // Out of the list before it goes: its destruction may run engine code.
+    std::shared_ptr<Component> last = std::move(*it);
+    m_held.erase(std::next(it).base());
 }
 
 void Engine::CompactComponents() {
@@ -514,6 +524,8 @@ SequenceHandle Engine::StartSequence(Component& owner, StepSequence sequence) {
 void Engine::RunSequence(RunningSequence& s) {
     StepSequence::Handle leaf = s.sequence.Leaf();
     if (!leaf || leaf.done()) return;
+    // A step may destroy its own component: it stays until the step ends.
+    const std::shared_ptr<Object> owner = s.owner.lock();
     s.executing = true;
     {
         Log::ScopedContext context(s.component->ClassName(), "StepSequence");

@@ -167,8 +167,10 @@ public:
     // component destroyed within its own callback stays in memory until the
     // callback has returned.
     void Invoke(Component& component, const char* step, void (Component::*callback)());
+    // Inline in every walk: the call and its frame would cost more than
+    // what it sets up around the callback.
     template <class F>
-    void Guard(Component& component, const char* step, F&& fn);
+    [[gnu::always_inline]] void Guard(Component& component, const char* step, F&& fn);
 
     // Internal, used by GameObject, Component and the scene manager.
     void OnComponentAdded(Component& component);
@@ -189,14 +191,18 @@ private:
             : engine(engine), component(&component), outer(engine.m_invocation) {
             engine.m_invocation = this;
         }
-        ~Invocation() { engine.m_invocation = outer; }
+        ~Invocation() {
+            engine.m_invocation = outer;
+            if (held) engine.ReleaseHeld(*component);
+        }
         Invocation(const Invocation&) = delete;
         Invocation& operator=(const Invocation&) = delete;
 
         Engine& engine;
         Component* component;
         Invocation* outer;
-        std::shared_ptr<Component> held;  // set when it was destroyed meanwhile
+        // It was destroyed meanwhile and is kept in m_held until the end.
+        bool held = false;
     };
 
     // A component in the per-frame order. The slot of a destroyed component
@@ -245,6 +251,8 @@ private:
     // Empties the slot of a component being destroyed; keeps it in memory
     // if one of its callbacks is under way.
     void ForgetComponent(Component& component);
+    // Lets go of the component as one of its callbacks ends.
+    void ReleaseHeld(const Component& component);
     void ResumeSequences(bool endOfFrame);
     bool IsWaitOver(const WaitCondition& wait, bool endOfFrame) const;
     void StopSequencesOf(GameObject& object);
@@ -268,6 +276,9 @@ private:
     int m_walking = 0;
     bool m_slotsEmptied = false;
     Invocation* m_invocation = nullptr;
+    // Components destroyed in a callback of theirs, one per such callback:
+    // a callback's scope stays cheap when, as nearly always, none is.
+    std::vector<std::shared_ptr<Component>> m_held;
     std::vector<std::weak_ptr<Object>> m_pendingDestroy;
     std::uint64_t m_nextSequence = 1;
     int m_buildDepth = 0;
@@ -301,7 +312,7 @@ void DestroyImmediate(Object* target);
 void DontDestroyOnLoad(GameObject* object);
 
 template <class F>
-void Engine::Guard(Component& component, const char* step, F&& fn) {
+inline void Engine::Guard(Component& component, const char* step, F&& fn) {
     Invocation invocation(*this, component);
     Log::ScopedContext context(component.ClassName(), step);
     try {

@@ -95,15 +95,10 @@ void Log::SetConsoleEnabled(bool enabled) {
     s.console = enabled;
 }
 
-Log::ScopedContext::ScopedContext(std::string context)
-    : m_outer(t_innermost), m_text(std::move(context)) {
-    t_innermost = this;
-}
-
 std::string Log::ScopedContext::Current() {
     const ScopedContext* scope = t_innermost;
     if (!scope) return {};
-    if (!scope->m_owner) return scope->m_text;
+    if (!scope->m_owner) return std::string(scope->m_text);
     std::string text = *scope->m_owner;
     text += '.';
     text += scope->m_step;

@@ -2,6 +2,7 @@
 // The engine's log stream. Any thread may log; subscribers are called
 // synchronously on the logging thread, in subscription order.
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -39,7 +40,11 @@ public:
     // e.g. "Component.Update" of the callback being run.
     class ScopedContext {
     public:
-        explicit ScopedContext(std::string context);
+        // The text must outlive the scope.
+        explicit ScopedContext(std::string_view context) noexcept
+            : m_outer(t_innermost), m_text(context) {
+            t_innermost = this;
+        }
         // owner + "." + step, put together only when a line is written in
         // the scope: the engine opens one around every callback, and most
         // callbacks log nothing. Both must outlive the scope.
@@ -47,6 +52,11 @@ public:
             : m_outer(t_innermost), m_owner(&owner), m_step(step) {
             t_innermost = this;
         }
+        // A text made for the scope would be gone before the scope ends.
+        template <class T>
+            requires std::same_as<T, std::string>
+        explicit ScopedContext(T&&) = delete;
+        ScopedContext(std::string&&, const char*) = delete;
         ~ScopedContext() { t_innermost = m_outer; }
         ScopedContext(const ScopedContext&) = delete;
         ScopedContext& operator=(const ScopedContext&) = delete;
@@ -58,9 +68,11 @@ public:
         static inline thread_local const ScopedContext* t_innermost = nullptr;
 
         const ScopedContext* m_outer;
+        // Views only, so that opening and closing a scope writes a pointer
+        // and nothing is built or freed.
         const std::string* m_owner = nullptr;
         const char* m_step = nullptr;
-        std::string m_text;  // the whole trace, when given as one text
+        std::string_view m_text;  // the whole trace, when given as one text
     };
 };
 

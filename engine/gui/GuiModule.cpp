@@ -63,7 +63,18 @@ int GuiModule::PassCount() {
 }
 
 void GuiModule::StartPassState() {
-    m_state = State{};
+    // This runs twice around every component's OnGUI in every pass: the
+    // state is reset only when it may have changed, and then field by field,
+    // as State{} would leave it (building a whole State and moving it in
+    // cost several times the callback).
+    if (m_stateTouched) {
+        m_stateTouched = false;
+        m_state.skin.reset();
+        m_state.color = m_state.contentColor = m_state.backgroundColor = Color::White();
+        m_state.depth = 0;
+        m_state.matrix = Matrix4x4(1.f);
+        m_state.areaOrigins.clear();
+    }
     nextControlName.clear();
 }
 

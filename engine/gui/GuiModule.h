@@ -56,6 +56,8 @@ public:
     const GuiSkinPtr& defaultSkin() const { return m_defaultSkin; }
 
     // --- state used by Gui and GuiLayout ---
+    // Each pass and each component start from these values; a field added
+    // here is reset in StartPassState too.
     struct State {
         GuiSkinPtr skin;
         Color color = Color::White();
@@ -67,7 +69,12 @@ public:
     };
     bool inPass() const { return m_passIndex >= 0; }
     GuiEvent& event() { return m_event; }
-    State& state() { return m_state; }
+    // For a change to the state; the reads within the module go straight
+    // to m_state.
+    State& state() {
+        m_stateTouched = true;
+        return m_state;
+    }
     GuiSkin& skin() { return m_state.skin ? *m_state.skin : *m_defaultSkin; }
     Vector2 areaOffset() const;
     // A screen point (top-left origin) in the current GUI space: through the
@@ -97,6 +104,9 @@ private:
     int m_passIndex = -1;
     GuiEvent m_event;
     State m_state;
+    // Something may have changed m_state since it was last reset: most
+    // components draw nothing and leave it as it was.
+    bool m_stateTouched = false;
     const Component* m_component = nullptr;
     std::map<const Component*, gui_detail::LayoutTree> m_layouts;
     gui_detail::LayoutTree m_looseLayout;  // calls made outside any component

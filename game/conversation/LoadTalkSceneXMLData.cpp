@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -88,11 +89,43 @@ static_assert(std::count_if(kRuleBySlot.begin(), kRuleBySlot.end(),
                   static_cast<std::ptrdiff_t>(std::size(kKeyRules)),
               "two fixed-name keys share a slot: change SlotOf's factors");
 
+std::uint64_t Load8(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+std::uint32_t Load4(const char* p) {
+    std::uint32_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// a == b for the short keys of a file, a word at a time and inline: once
+// per field read.
+bool SameKey(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            if (Load8(p + i) != Load8(q + i)) return false;
+        }
+        return Load8(p + n - 8) == Load8(q + n - 8);
+    }
+    if (n >= 4) return Load4(p) == Load4(q) && Load4(p + n - 4) == Load4(q + n - 4);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (p[i] != q[i]) return false;
+    }
+    return true;
+}
+
 // The rule of a key with a fixed name, or -1.
 int RuleOf(std::string_view key) {
     if (key.empty()) return -1;
     const int rule = kRuleBySlot[SlotOf(key)];
-    return rule >= 0 && kKeyRules[rule].key == key ? rule : -1;
+    return rule >= 0 && SameKey(kKeyRules[rule].key, key) ? rule : -1;
 }
 
 std::uint8_t TypesOf(std::string_view questionType) {

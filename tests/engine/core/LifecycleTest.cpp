@@ -12,6 +12,7 @@
 using namespace engine;
 using testing_support::EarlyRecorder;
 using testing_support::Journal;
+using testing_support::Only;
 using testing_support::Recorder;
 
 namespace {
@@ -149,6 +150,49 @@ TEST_F(Lifecycle, AFailingCallbackIsLoggedWithItsClassAndTheFrameGoesOn) {
     EXPECT_EQ(testing_support::Only(journal, "B.Update").size(), 2u);
     EXPECT_EQ(m_log.Count("Recorder.Update: boom"), 2);
     EXPECT_EQ(m_log.CountOf(LogType::Exception), 2);
+}
+
+// A component that destroys its own object at once, straight from Update or
+// from a callback nested in it (its OnDisable), lives on to the end of its
+// step: it may still read its fields, log (with its trace) and fail.
+TEST_F(Lifecycle, AComponentDestroyedInItsOwnCallbackRunsToTheEndOfIt) {
+    for (const bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "from OnDisable within Update" : "from Update");
+        journal.clear();
+        m_log.Clear();
+        Recorder* a = Make("A");
+        Recorder* b = Make("B");
+        Step();
+        auto destroySelf = [](Recorder& r) { DestroyImmediate(r.gameObject()); };
+        if (nested) {
+            a->onDisable = destroySelf;
+            a->onUpdate = [](Recorder& r) {
+                r.SetEnabled(false);
+                r.journal->push_back(r.label + ".after");
+                Log::Error("still here");
+                throw std::runtime_error("late");
+            };
+        } else {
+            a->onUpdate = [destroySelf](Recorder& r) {
+                destroySelf(r);
+                r.journal->push_back(r.label + ".after");
+                Log::Error("still here");
+                throw std::runtime_error("late");
+            };
+        }
+        journal.clear();
+        Step(2);
+        EXPECT_EQ(Only(journal, ".Update"), (Journal{"A.Update", "B.Update", "B.Update"}));
+        EXPECT_EQ(Only(journal, "A.after").size(), 1u);
+        EXPECT_EQ(Only(journal, "A.OnDestroy").size(), 1u);
+        const auto entries = m_log.Entries();
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0].message, "still here");
+        EXPECT_EQ(entries[0].stackTrace, "Recorder.Update");
+        EXPECT_EQ(entries[1].message, "Recorder.Update: late");
+        for (GameObject* o : engine().AllObjects()) EXPECT_NE(o->name(), "A");
+        DestroyImmediate(b->gameObject());
+    }
 }
 
 TEST_F(Lifecycle, DeactivationDisablesTheSubtreeAndFindSkipsInactiveObjects) {

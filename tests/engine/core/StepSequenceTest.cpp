@@ -53,6 +53,14 @@ public:
         co_await WaitForNextFrame();
         throw std::runtime_error("broken step");
     }
+    // Its object goes at once; the step still reads a field, logs and fails.
+    StepSequence DestroysItself() {
+        co_await WaitForNextFrame();
+        DestroyImmediate(gameObject());
+        Note("after");
+        Log::Error("still here, " + std::to_string(log.size()) + " notes");
+        throw std::runtime_error("gone");
+    }
     StepSequence Realtime() {
         co_await WaitForSecondsRealtime(0.05f);
         Note("realtime");
@@ -173,6 +181,19 @@ TEST_F(Sequences, AFailureEndsOnlyThatSequence) {
     Step(2);
     EXPECT_TRUE(m_log.Contains("Runner.StepSequence: broken step"));
     EXPECT_EQ(engine().RunningSequenceCount(), 1);
+}
+
+TEST_F(Sequences, AStepThatDestroysItsOwnComponentRunsToItsEnd) {
+    r->StartSequence(r->DestroysItself());
+    m_log.Clear();
+    Step(2);
+    const auto entries = m_log.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].message, "still here, 1 notes");
+    EXPECT_EQ(entries[0].stackTrace, "Runner.StepSequence");
+    EXPECT_EQ(entries[1].message, "Runner.StepSequence: gone");
+    EXPECT_EQ(GameObject::Find("Runner"), nullptr);
+    EXPECT_EQ(engine().RunningSequenceCount(), 0);
 }
 
 TEST_F(Sequences, WaitForAnotherSequence) {
