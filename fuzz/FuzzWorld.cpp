@@ -2,14 +2,12 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 #include <vector>
 
-#include "engine/clock/WallClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,7 +16,6 @@
 #include "engine/net/Http.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/ScriptedTransport.h"
-#include "engine/platform/HeadlessPlatform.h"
 #include "engine/services/ServiceFakes.h"
 #include "engine/services/ServiceTask.h"
 #include "engine/services/Services.h"
@@ -134,28 +131,8 @@ OnlineWorld& OnlineWorld::Fresh() {
 void OnlineWorld::Reset() {
     m_client = nullptr;
     EngineWorld::Reset();
-    CapturedDataInput::settings.productWebServiceBaseAddress = "https://product.test";
-    CapturedDataInput::settings.testServerBaseAddress = "https://test.product.test";
-    CapturedDataInput::settings.contentDeliveryBaseAddress = "https://cdn.product.test";
-    CapturedDataInput::settings.vidiveAPI = "https://research.test/VIDIVE_Platform/v1/{0}";
-    CapturedDataInput::settings.VIDIVE_API_KEY = "0a1b2c3d-0000-1111-2222-333344445555";
-    CapturedDataInput::settings.authServiceBaseAddress = "https://auth.test";
-    CapturedDataInput::settings.AUTH_SERVICE_API_KEY = "AIzaTESTKEY000000000000000000000000000";
-    engine().GetModule<engine::ServicesModule>().SetAnalytics(std::make_shared<engine::FakeAnalytics>());
-    m_script = std::make_shared<engine::ScriptedTransport>();
-    engine().GetModule<engine::HttpModule>().SetTransport(m_script);
-    engine().GetModule<engine::ReachabilityModule>().SetOverride(
-        engine::NetworkReachability::ViaLocalNetwork);
-    engine().GetModule<engine::PlatformModule>().SetBridge(std::make_shared<engine::HeadlessPlatform>());
-    using namespace std::chrono_literals;
-    engine::WallClock::SetSource(std::make_shared<engine::ManualWallClock>(
-        engine::MakeUtcTimePoint(2024, 12, 31, 23, 59, 59, 900ms)));
-
-    m_client = engine::GameObject::Create("CapturedDataInputHolder")->AddComponent<CapturedDataInput>();
-    engine().Step();
-    m_client->m_sDynamicURL = kService;
-    m_client->m_sGameLoginToken = kToken;
-    m_client->m_sGameDynamicToken = kToken;
+    m_script = testing_support::InstallClientWorld(engine()).script;
+    m_client = testing_support::AddLoggedInClient(engine());
 }
 
 bool OnlineWorld::RunToEnd(engine::StepSequence sequence, int maxFrames) {

@@ -7,9 +7,10 @@
 // folder and settings store, the log kept off the console. The same input
 // therefore always runs the same way, whatever ran before it.
 //
-// The web-service client's world adds, made afresh for every input, a
-// scripted transport in place of the network, a reachable network, a wall
-// clock that stands still and the client on "CapturedDataInputHolder".
+// The web-service client's world adds, made afresh for every input, the
+// client in the world the online tests give it (tests/support/ClientWorld.h):
+// a scripted transport in place of the network, a reachable network, a wall
+// clock that stands still.
 
 #include <filesystem>
 #include <memory>
@@ -18,11 +19,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/StepSequence.h"
-
-namespace engine {
-class ScriptedTransport;
-}
-class CapturedDataInput;
+#include "tests/support/ClientWorld.h"
 
 namespace fuzz {
 
@@ -45,8 +42,8 @@ private:
 
 class OnlineWorld : public EngineWorld {
 public:
-    static constexpr const char* kService = "https://user.test/svc/";
-    static constexpr const char* kToken = "TOKEN1";
+    static constexpr const char* kService = testing_support::kClientService;
+    static constexpr const char* kToken = testing_support::kClientToken;
 
     // The process's world with a client that has logged in, put back to its
     // starting state.

@@ -1,8 +1,7 @@
 #pragma once
 // The smallest scene for the web-service client: "CapturedDataInputHolder"
-// with the client, a scripted transport in place of the network, a network
-// that is reachable until the test says otherwise, and a wall clock that
-// stands still at 2024-12-31 23:59:59.9 UTC.
+// with the client in the world of support/ClientWorld.h, whose network is
+// reachable until the test says otherwise.
 
 #include <gtest/gtest.h>
 
@@ -25,43 +24,26 @@
 #include "game/online/Analytics.h"
 #include "game/state/Global.h"
 #include "game/state/LogoBackgroundScreen.h"
+#include "support/ClientWorld.h"
 #include "support/EngineFixture.h"
 
 namespace online_testing {
 
-inline constexpr const char* kService = "https://user.test/svc/";
-inline constexpr const char* kToken = "TOKEN1";
+inline constexpr const char* kService = testing_support::kClientService;
+inline constexpr const char* kToken = testing_support::kClientToken;
 inline constexpr const char* kFailedFile = "failedRequests.txt";
 
 class OnlineTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        CapturedDataInput::settings.productWebServiceBaseAddress = "https://product.test";
-        CapturedDataInput::settings.testServerBaseAddress = "https://test.product.test";
-        CapturedDataInput::settings.contentDeliveryBaseAddress = "https://cdn.product.test";
-        CapturedDataInput::settings.vidiveAPI = "https://research.test/VIDIVE_Platform/v1/{0}";
-        CapturedDataInput::settings.VIDIVE_API_KEY = "0a1b2c3d-0000-1111-2222-333344445555";
-        CapturedDataInput::settings.authServiceBaseAddress = "https://auth.test";
-        CapturedDataInput::settings.AUTH_SERVICE_API_KEY = "AIzaTESTKEY000000000000000000000000000";
-        analytics = std::make_shared<engine::FakeAnalytics>();
-        engine().GetModule<engine::ServicesModule>().SetAnalytics(analytics);
-        script = std::make_shared<engine::ScriptedTransport>();
-        engine().GetModule<engine::HttpModule>().SetTransport(script);
-        SetReachable(true);
-        platform = std::make_shared<engine::HeadlessPlatform>();
-        engine().GetModule<engine::PlatformModule>().SetBridge(platform);
-        using namespace std::chrono_literals;
-        clock = std::make_shared<engine::ManualWallClock>(
-            engine::MakeUtcTimePoint(2024, 12, 31, 23, 59, 59, 900ms));
-        engine::WallClock::SetSource(clock);
-
+        testing_support::ClientWorld world = testing_support::InstallClientWorld(engine());
+        analytics = world.analytics;
+        script = world.script;
+        platform = world.platform;
+        clock = world.clock;
         AddPeers();
-        holder = engine::GameObject::Create("CapturedDataInputHolder");
-        client = holder->AddComponent<CapturedDataInput>();
-        Step();
-        client->m_sDynamicURL = kService;
-        client->m_sGameLoginToken = kToken;
-        client->m_sGameDynamicToken = kToken;
+        client = testing_support::AddLoggedInClient(engine());
+        holder = client->gameObject();
     }
 
     // The keep-first analytics object, as the start-up scene has it; until
