@@ -162,13 +162,30 @@ void Engine::RunGuiPasses() {
         m_currentGuiPass = i;
         if (m_guiDriver) m_guiDriver->BeginPass(i);
         ForEachLive([this](Component& comp) {
-            if (m_guiDriver) m_guiDriver->BeforeComponent(comp);
-            Guard(comp, "OnGUI", [&comp] { comp.OnGUI(); });
-            if (m_guiDriver) m_guiDriver->AfterComponent(comp);
+            if (m_guiDriver) m_guiDriver->m_passComponent = &comp;
+            Guard(comp, "OnGUI", [&comp] { comp.OnGUI(); }, [this, &comp] {
+                // The driver may have been made during the call.
+                GuiPassDriver* driver = m_guiDriver;
+                if (!driver) return;
+                driver->m_passComponent = nullptr;
+                if (!driver->m_wantAfter) return;
+                driver->m_wantAfter = false;
+                driver->AfterComponent(comp);
+            });
         });
         if (m_guiDriver) m_guiDriver->EndPass(i);
     }
     m_currentGuiPass = -1;
+}
+
+void Engine::ReportFailure(const Component& component, const char* step) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Exception(component.ClassName() + "." + step + ": " + e.what());
+    } catch (...) {
+        Log::Exception(component.ClassName() + "." + step + ": unknown failure");
+    }
 }
 
 void Engine::Invoke(Component& component, const char* step, void (Component::*callback)()) {

@@ -169,8 +169,14 @@ public:
     void Invoke(Component& component, const char* step, void (Component::*callback)());
     // Inline in every walk: the call and its frame would cost more than
     // what it sets up around the callback.
-    template <class F>
-    [[gnu::always_inline]] void Guard(Component& component, const char* step, F&& fn);
+    // `after` runs once the callback's log context has closed, while a
+    // component destroyed in the callback is still in memory.
+    struct NothingAfter {
+        void operator()() const {}
+    };
+    template <class F, class After = NothingAfter>
+    [[gnu::always_inline]] void Guard(Component& component, const char* step, F&& fn,
+                                      After&& after = {});
 
     // Internal, used by GameObject, Component and the scene manager.
     void OnComponentAdded(Component& component);
@@ -236,6 +242,10 @@ private:
         bool executing = false;
     };
 
+    // Logs the failure being handled. Out of line and cold, so that a walk
+    // keeps its callbacks inline.
+    [[gnu::cold, gnu::noinline]] static void ReportFailure(const Component& component,
+                                                          const char* step);
     void AddModule(std::type_index type, std::unique_ptr<EngineModule> module);
     void SettleWorkInFlight();
     ModuleList ModuleSnapshot() const { return ModuleList(m_moduleList); }
@@ -311,17 +321,18 @@ inline void Destroy(Object& target) { Destroy(&target); }
 void DestroyImmediate(Object* target);
 void DontDestroyOnLoad(GameObject* object);
 
-template <class F>
-inline void Engine::Guard(Component& component, const char* step, F&& fn) {
+template <class F, class After>
+inline void Engine::Guard(Component& component, const char* step, F&& fn, After&& after) {
     Invocation invocation(*this, component);
-    Log::ScopedContext context(component.ClassName(), step);
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Exception(component.ClassName() + "." + step + ": " + e.what());
-    } catch (...) {
-        Log::Exception(component.ClassName() + "." + step + ": unknown failure");
+    {
+        Log::ScopedContext context(component.ClassName(), step);
+        try {
+            fn();
+        } catch (...) {
+            ReportFailure(component, step);
+        }
     }
+    after();
 }
 
 }  // namespace engine

@@ -55,10 +55,23 @@ public:
     virtual int PassCount() = 0;
     virtual void BeginPass(int index) = 0;
     virtual void EndPass(int index) = 0;
-    // Around each component's OnGUI within a pass: the interface state that
-    // one component sets (colour, skin, depth, matrix) is its own.
-    virtual void BeforeComponent(Component& /*component*/) {}
+    // After a component's OnGUI within a pass, if the driver asked for it
+    // during that call (WantAfterComponent): the interface state that one
+    // component sets (colour, skin, depth, matrix, layout) is its own. Most
+    // components draw nothing, and a call around each of them would cost
+    // more than their OnGUI.
     virtual void AfterComponent(Component& /*component*/) {}
+
+    // The component whose OnGUI is running in a pass; null between them.
+    Component* passComponent() const { return m_passComponent; }
+
+protected:
+    void WantAfterComponent() { m_wantAfter = true; }
+
+private:
+    friend class Engine;
+    Component* m_passComponent = nullptr;
+    bool m_wantAfter = false;
 };
 
 }  // namespace engine

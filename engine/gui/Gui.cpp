@@ -181,7 +181,7 @@ bool Gui::Toggle(const Rect& rect, bool value, std::string_view text, const GuiS
 }
 
 void Gui::SetNextControlName(std::string name) {
-    Module().nextControlName = std::move(name);
+    Module().SetNextControlName(std::move(name));
 }
 
 std::string Gui::GetNameOfFocusedControl() {

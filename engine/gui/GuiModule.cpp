@@ -63,10 +63,9 @@ int GuiModule::PassCount() {
 }
 
 void GuiModule::StartPassState() {
-    // This runs twice around every component's OnGUI in every pass: the
-    // state is reset only when it may have changed, and then field by field,
-    // as State{} would leave it (building a whole State and moving it in
-    // cost several times the callback).
+    // Reset only when it may have changed, and then field by field, as
+    // State{} would leave it (building a whole State and moving it in cost
+    // several times an idle OnGUI).
     if (m_stateTouched) {
         m_stateTouched = false;
         m_state.skin.reset();
@@ -75,7 +74,7 @@ void GuiModule::StartPassState() {
         m_state.matrix = Matrix4x4(1.f);
         m_state.areaOrigins.clear();
     }
-    nextControlName.clear();
+    m_nextControlName.clear();
 }
 
 void GuiModule::BeginPass(int index) {
@@ -84,7 +83,9 @@ void GuiModule::BeginPass(int index) {
     m_event = m_plan[static_cast<std::size_t>(index)];
     m_passes.push_back(m_event.type());
     m_controlId = 0;
-    m_component = nullptr;
+    ++m_passSerial;
+    m_layoutOwner = nullptr;
+    m_ownerLayout = nullptr;
     StartPassState();
     if (m_event.type() == GuiEventType::Layout) {
         m_layouts.clear();
@@ -103,9 +104,9 @@ void GuiModule::EndPass(int index) {
     const bool used = m_event.type() == GuiEventType::Used;
     switch (type) {
         case GuiEventType::Layout:
-            for (auto& [component, tree] : m_layouts) {
-                tree.Compute();
-                tree.set_recording(false);
+            for (auto& [component, layout] : m_layouts) {
+                layout.tree.Compute();
+                layout.tree.set_recording(false);
             }
             m_looseLayout.Compute();
             m_looseLayout.set_recording(false);
@@ -131,40 +132,43 @@ void GuiModule::EndPass(int index) {
     }
     m_passIndex = -1;
     m_event = GuiEvent();
-    m_component = nullptr;
+    m_layoutOwner = nullptr;
+    m_ownerLayout = nullptr;
     StartPassState();
-}
-
-void GuiModule::BeforeComponent(Component& component) {
-    m_component = &component;
-    StartPassState();
-    if (auto it = m_layouts.find(&component); it != m_layouts.end() && !it->second.recording()) {
-        it->second.Rewind();
-    }
 }
 
 void GuiModule::AfterComponent(Component& component) {
-    if (auto it = m_layouts.find(&component); it != m_layouts.end()) {
-        const int open = it->second.CloseAll();
+    if (m_layoutOwner == &component) {
+        const int open = m_ownerLayout->CloseAll();
         if (open > 0 && m_warnedOpen.insert(component.ClassName()).second) {
             Log::Warning("<GUI>: " + component.ClassName() + " left " + std::to_string(open) +
                          " layout group(s) open");
         }
     }
-    m_component = nullptr;
+    m_layoutOwner = nullptr;
+    m_ownerLayout = nullptr;
     StartPassState();
 }
 
 gui_detail::LayoutTree& GuiModule::layout() {
-    if (!m_component) return m_looseLayout;
-    auto [it, added] = m_layouts.try_emplace(m_component);
+    const Component* component = passComponent();
+    if (!component) return m_looseLayout;
+    if (component == m_layoutOwner) return *m_ownerLayout;
+    auto [it, added] = m_layouts.try_emplace(component);
+    ComponentLayout& own = it->second;
     if (added) {
-        it->second.Reset(
-            {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+        own.tree.Reset({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
         // A component first seen after the Layout pass lays out by fallback.
-        it->second.set_recording(m_event.type() == GuiEventType::Layout);
+        own.tree.set_recording(m_event.type() == GuiEventType::Layout);
+    } else if (own.pass != m_passSerial && !own.tree.recording()) {
+        // Its first layout call in this pass: replay from the start.
+        own.tree.Rewind();
     }
-    return it->second;
+    own.pass = m_passSerial;
+    m_layoutOwner = component;
+    m_ownerLayout = &own.tree;
+    WantAfterComponent();  // to close what it leaves open
+    return own.tree;
 }
 
 Vector2 GuiModule::areaOffset() const {
@@ -199,13 +203,13 @@ Rect GuiModule::ToScreen(const Rect& local) const {
 
 int GuiModule::NextControlId() {
     const int id = ++m_controlId;
-    if (!nextControlName.empty()) {
-        if (pendingFocus == nextControlName) {
+    if (!m_nextControlName.empty()) {
+        if (pendingFocus == m_nextControlName) {
             keyboardControl = id;
             pendingFocus.clear();
         }
-        if (keyboardControl == id) focusedName = nextControlName;
-        nextControlName.clear();
+        if (keyboardControl == id) focusedName = m_nextControlName;
+        m_nextControlName.clear();
     } else if (keyboardControl == id) {
         focusedName.clear();
     }
@@ -221,7 +225,8 @@ void GuiModule::Record(DrawRecord record, const GuiStyle* style) {
     record.style = style ? style->name : "";
     record.fontSize = style ? style->fontSize : 0;
     record.depth = m_state.depth;
-    record.owner = m_component ? m_component->ClassName() : std::string();
+    const Component* owner = passComponent();
+    record.owner = owner ? owner->ClassName() : std::string();
     m_records.push_back(std::move(record));
 }
 

@@ -42,7 +42,6 @@ public:
     int PassCount() override;
     void BeginPass(int index) override;
     void EndPass(int index) override;
-    void BeforeComponent(Component& component) override;
     void AfterComponent(Component& component) override;
 
     // --- what the last finished drawing pass drew ---
@@ -57,7 +56,8 @@ public:
 
     // --- state used by Gui and GuiLayout ---
     // Each pass and each component start from these values; a field added
-    // here is reset in StartPassState too.
+    // here is reset in StartPassState too. Whatever may change what the next
+    // component would start from asks for AfterComponent, which resets it.
     struct State {
         GuiSkinPtr skin;
         Color color = Color::White();
@@ -73,6 +73,7 @@ public:
     // to m_state.
     State& state() {
         m_stateTouched = true;
+        WantAfterComponent();
         return m_state;
     }
     GuiSkin& skin() { return m_state.skin ? *m_state.skin : *m_defaultSkin; }
@@ -83,12 +84,18 @@ public:
     Vector2 LocalMouse() const { return ToLocal(m_event.screenMousePosition()); }
     // A rectangle of the current GUI space on the screen.
     Rect ToScreen(const Rect& local) const;
+    // The running component's layout tree, made on its first layout call
+    // of the frame.
     gui_detail::LayoutTree& layout();
 
+    // The name for the next control of the running component.
+    void SetNextControlName(std::string name) {
+        m_nextControlName = std::move(name);
+        WantAfterComponent();
+    }
     int NextControlId();
     int hotControl = 0;
     int keyboardControl = 0;
-    std::string nextControlName;
     std::string pendingFocus;
     std::string focusedName;
 
@@ -107,8 +114,16 @@ private:
     // Something may have changed m_state since it was last reset: most
     // components draw nothing and leave it as it was.
     bool m_stateTouched = false;
-    const Component* m_component = nullptr;
-    std::map<const Component*, gui_detail::LayoutTree> m_layouts;
+    std::string m_nextControlName;
+    struct ComponentLayout {
+        gui_detail::LayoutTree tree;
+        std::uint64_t pass = 0;  // the last pass that used it (m_passSerial)
+    };
+    std::map<const Component*, ComponentLayout> m_layouts;
+    // The running component's tree once it has made a layout call.
+    const Component* m_layoutOwner = nullptr;
+    gui_detail::LayoutTree* m_ownerLayout = nullptr;
+    std::uint64_t m_passSerial = 0;
     gui_detail::LayoutTree m_looseLayout;  // calls made outside any component
     int m_controlId = 0;
     bool m_focusTaken = false;

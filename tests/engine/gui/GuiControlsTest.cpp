@@ -78,6 +78,17 @@ TEST_F(GuiControlsTest, FocusByNameAndLosingItOnAPressElsewhere) {
     EXPECT_EQ(user, "ana");
 }
 
+TEST_F(GuiControlsTest, NameLeftUnusedByOneScreenDoesNotNameTheNextOnesControl) {
+    AddScreen([] { Gui::SetNextControlName("Stray"); });
+    AddScreen([this] { user = Gui::TextField(Rect(10, 10, 200, 30), user, 8); }, "Form");
+    Gui::FocusControl("Stray");
+    Step(2);
+    EXPECT_EQ(Gui::GetNameOfFocusedControl(), "");
+    InputDriver::TypeText("ana");
+    Step();
+    EXPECT_EQ(user, "");
+}
+
 TEST_F(GuiControlsTest, ToggleFlipsOnAClickAndShowsItsState) {
     bool on = false;
     AddScreen([&] { on = Gui::Toggle(Rect(0, 0, 100, 20), on, "Music"); });

@@ -4,12 +4,15 @@
 
 #include "GuiFixture.h"
 #include "engine/gui/Gui.h"
+#include "engine/gui/GuiEvent.h"
 #include "engine/gui/GuiLayout.h"
 #include "engine/input/InputDriver.h"
 
 namespace {
 
 using engine::Gui;
+using engine::GuiEvent;
+using engine::GuiEventType;
 using engine::GuiLayout;
 using engine::InputDriver;
 using engine::Rect;
@@ -95,6 +98,32 @@ TEST_F(GuiLayoutTest, ControlAddedAfterTheLayoutPassStillGetsAPlace) {
     Step(2);  // the click turns `extra` on in the MouseUp pass of frame 2
     ASSERT_NE(Find("More"), nullptr);
     EXPECT_EQ(Find("More")->rect, Rect(0, 30, 200, 20));
+}
+
+TEST_F(GuiLayoutTest, EachPassLaysOutFromTheTopWhateverPassesAComponentSkips) {
+    struct Case {
+        const char* name;
+        GuiEventType skipped;
+    };
+    for (const Case& c : {Case{"begins after the Layout pass", GuiEventType::Layout},
+                          Case{"skips the press", GuiEventType::MouseDown}}) {
+        SCOPED_TRACE(c.name);
+        auto* screen = AddScreen([&c] {
+            if (GuiEvent::current().type() == c.skipped) return;
+            GuiLayout::Label("first", {GuiLayout::Height(20)});
+            GuiLayout::Label("second", {GuiLayout::Height(20)});
+        });
+        const auto f = InputDriver::NextFrame();
+        InputDriver::PressMouse(At(500, 500), f);  // a pass between Layout and Repaint
+        Step();
+        ASSERT_TRUE(Find("first") && Find("second"));
+        EXPECT_EQ(Find("first")->rect.y, 0);
+        EXPECT_EQ(Find("second")->rect.y, 20);
+        EXPECT_EQ(Find("second")->rect.height, 20);
+        engine::Destroy(screen->gameObject());
+        InputDriver::ReleaseMouse(At(500, 500));
+        Step();
+    }
 }
 
 TEST_F(GuiLayoutTest, GroupsLeftOpenAreClosedWithAWarning) {
