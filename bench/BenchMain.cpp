@@ -65,6 +65,8 @@ constexpr Figure kFigures[] = {
     {"pass2000", "statement pass (13 queries), 2000", "BM_StatementPass/2000", "", ""},
     {"load2000", "talk file load, 2000 scenes", "BM_LoadTalkFile/2000", "BM_PugixmlParse/2000",
      "x pugixml parse"},
+    {"walk2000", "its walk alone, no records kept", "BM_TalkFileWalk/2000",
+     "BM_PugixmlParse/2000", "x pugixml parse"},
     {"held300", "frame with a held request, 300", "BM_FrameWithHeldRequest/300/iterations:2000",
      "BM_EngineFrame/300", "x idle frame"},
 };

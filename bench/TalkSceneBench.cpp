@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/conversation/LoadTalkSceneXMLData.h"
+#include "game/conversation/TalkSceneFile.h"
 #include "support/TalkSceneScan.h"
 
 namespace {
@@ -108,6 +110,27 @@ void BM_LoadTalkFile(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
+// The reader's walk over the parsed file with nothing kept: what a load costs
+// before any record is built. Each step through the document is a call into
+// pugixml, a dozen a field.
+void BM_TalkFileWalk(benchmark::State& state) {
+    const std::string text = TalkFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const auto buffer = std::make_unique_for_overwrite<char[]>(text.size() + 1);
+        std::size_t read = 0;
+        std::string fault;
+        benchmark::DoNotOptimize(ForEachTalkSceneChildIn(
+            text, buffer.get(),
+            [&](const TalkSceneChildView& child) {
+                read += child.name.size() + child.nameAttribute.size() + child.text.size();
+                return true;
+            },
+            [] {}, fault));
+        benchmark::DoNotOptimize(read);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
 // The parse alone, with the options the engine's documents use.
 void BM_PugixmlParse(benchmark::State& state) {
     const std::string text = TalkFile(static_cast<int>(state.range(0)));
@@ -127,4 +150,5 @@ BENCHMARK(BM_Query)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QueryScan)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StatementPass)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadTalkFile)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TalkFileWalk)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PugixmlParse)->Arg(2000)->Unit(benchmark::kMicrosecond);

@@ -6,8 +6,7 @@ namespace engine {
 
 namespace {
 
-constexpr unsigned kParseOptions =
-    pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata_single;
+constexpr unsigned kParseOptions = XmlDocument::kParseOptions;
 
 // Visits every node below root in document order without recursion, so a
 // document nested thousands of levels deep cannot exhaust the stack. visit

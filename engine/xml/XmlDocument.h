@@ -47,6 +47,12 @@ private:
 
 class XmlDocument {
 public:
+    // How every document is parsed: comments kept, no processing
+    // instructions, declarations or doctypes as nodes, so that an element is
+    // the only kind of node with a name.
+    static constexpr unsigned kParseOptions =
+        pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata_single;
+
     // Parses the text; on failure ok() is false and error() says where and why.
     static XmlDocument Parse(std::string_view text);
     // Copies the text into `buffer` (text.size() bytes and one more for a

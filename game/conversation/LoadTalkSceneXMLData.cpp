@@ -101,20 +101,28 @@ std::uint32_t Load4(const char* p) {
     return word;
 }
 
-// a == b for the short keys of a file, a word at a time and inline: once
-// per field read.
-bool SameKey(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    const char* p = a.data();
-    const char* q = b.data();
+constexpr std::size_t kLongestFixedKey = [] {
+    std::size_t longest = 0;
+    for (const KeyRule& rule : kKeyRules) longest = std::max(longest, rule.key.size());
+    return longest;
+}();
+static_assert(kLongestFixedKey <= 24);
+
+// Whether the key is the fixed one, a word at a time and inline: once per
+// field read. The fixed keys are at most three words long, compared as
+// overlapping words with one branch, so that keys of every length in turn
+// cost no mispredicted loop.
+bool IsFixedKey(std::string_view fixed, std::string_view key) {
+    const std::size_t n = fixed.size();
+    if (n != key.size()) return false;
+    const char* p = fixed.data();
+    const char* q = key.data();
     if (n >= 8) {
-        for (std::size_t i = 0; i + 8 < n; i += 8) {
-            if (Load8(p + i) != Load8(q + i)) return false;
-        }
-        return Load8(p + n - 8) == Load8(q + n - 8);
+        const std::size_t middle = n > 16 ? 8 : n - 8;
+        return ((Load8(p) ^ Load8(q)) | (Load8(p + middle) ^ Load8(q + middle)) |
+                (Load8(p + n - 8) ^ Load8(q + n - 8))) == 0;
     }
-    if (n >= 4) return Load4(p) == Load4(q) && Load4(p + n - 4) == Load4(q + n - 4);
+    if (n >= 4) return ((Load4(p) ^ Load4(q)) | (Load4(p + n - 4) ^ Load4(q + n - 4))) == 0;
     for (std::size_t i = 0; i < n; ++i) {
         if (p[i] != q[i]) return false;
     }
@@ -125,7 +133,7 @@ bool SameKey(std::string_view a, std::string_view b) {
 int RuleOf(std::string_view key) {
     if (key.empty()) return -1;
     const int rule = kRuleBySlot[SlotOf(key)];
-    return rule >= 0 && SameKey(kKeyRules[rule].key, key) ? rule : -1;
+    return rule >= 0 && IsFixedKey(kKeyRules[rule].key, key) ? rule : -1;
 }
 
 std::uint8_t TypesOf(std::string_view questionType) {

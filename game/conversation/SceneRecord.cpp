@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <type_traits>
 
 SceneRecord::SceneRecord(std::initializer_list<Field> fields) {
     auto store = std::make_shared<SceneRecordStore>();
@@ -43,15 +44,18 @@ void SceneRecordStore::MakeRoom(SceneRecord& record) {
     const std::size_t need = record.m_count + 1;
     if (static_cast<std::size_t>(m_blockEnd - m_end) < need) {
         const std::size_t room = std::max(kBlockFields, 2 * need);
-        m_blocks.push_back(std::make_unique_for_overwrite<Field[]>(room));
-        m_end = m_blocks.back().get();
+        static_assert(std::is_trivially_destructible_v<Field> &&
+                      alignof(Field) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        m_blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(room * sizeof(Field)));
+        m_end = reinterpret_cast<Field*>(m_blocks.back().get());
         m_blockEnd = m_end + room;
     }
     // Texts from another store are kept here.
     const auto old = record.m_store;  // keeps those texts alive meanwhile
     Field* first = m_end;
     for (const Field& field : record) {
-        *m_end++ = old.get() == this ? field : Field{Keep(field.first), Keep(field.second)};
+        ::new (static_cast<void*>(m_end++))
+            Field(old.get() == this ? field : Field{Keep(field.first), Keep(field.second)});
     }
     record.m_store = shared_from_this();
     record.m_first = first;

@@ -7,11 +7,13 @@
 // reading a file makes no string and no node per field. A record keeps its
 // store alive and copies share it; a record never changes once read.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <iosfwd>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,7 +79,7 @@ public:
         if (record.m_store.get() != this || record.end() != m_end || m_end == m_blockEnd) {
             MakeRoom(record);
         }
-        *m_end++ = {key, value};
+        ::new (static_cast<void*>(m_end++)) Field{key, value};
         ++record.m_count;
     }
 
@@ -89,8 +91,10 @@ private:
     std::unique_ptr<char[]> m_text;
     std::deque<std::string> m_kept;  // a deque: growing moves no text
     // The fields, record after record, in blocks that never move: a record
-    // that outgrows its block moves to a new one whole.
-    std::vector<std::unique_ptr<Field[]>> m_blocks;
+    // that outgrows its block moves to a new one whole. A block's room is
+    // left unwritten until a field is put there: a file's fields come to
+    // about a megabyte.
+    std::vector<std::unique_ptr<std::byte[]>> m_blocks;
     Field* m_end = nullptr;       // past the last field
     Field* m_blockEnd = nullptr;  // past the last block's room
 };

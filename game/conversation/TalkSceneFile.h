@@ -47,6 +47,10 @@ bool ForEachTalkSceneChildIn(std::string_view text, char* buffer, OnChild&& onCh
 
 namespace talk_scene_detail {
 
+// Only elements have names in a document parsed so.
+static_assert(!(engine::XmlDocument::kParseOptions &
+                (pugi::parse_pi | pugi::parse_declaration | pugi::parse_doctype)));
+
 // Whether a parsed name is the word, without measuring the name.
 template <std::size_t N>
 bool Is(const char* name, const char (&word)[N]) {
@@ -90,14 +94,20 @@ bool Walk(const engine::XmlDocument& document, OnChild& onChild, OnSceneEnd& onS
     std::string scratch;
     // Reads the scene's children; `flat` tells whether no element lies
     // deeper, so that the walk need not look inside for more scenes.
+    // Each call into the parsed document is a library call, tens of
+    // thousands a file: an element is told by its name alone.
     auto readScene = [&](pugi::xml_node scene, bool& flat) {
         flat = true;
         for (pugi::xml_node node = scene.first_child();; node = node.next_sibling()) {
-            const pugi::xml_node_type type = node.type();
-            if (type == pugi::node_null) break;
-            if (type != pugi::node_element) continue;
-            TalkSceneChildView child;
             const char* name = node.name();
+            if (!*name) {
+                if (!node) break;
+                continue;  // text or a comment
+            }
+            // The parse left the text where it lay, children in document
+            // order: what the next few children read is fetched meanwhile.
+            __builtin_prefetch(name + 384);
+            TalkSceneChildView child;
             // Most children are objects: their name needs no measuring.
             if (Is(name, "object")) {
                 child.name = "object";
@@ -106,12 +116,16 @@ bool Walk(const engine::XmlDocument& document, OnChild& onChild, OnSceneEnd& onS
                 if (child.name == "scene") flat = false;
             }
             // Most children have no attribute at all, and an object has its
-            // name for its only one.
-            if (const pugi::xml_attribute first = node.first_attribute()) {
-                const pugi::xml_attribute attribute =
-                    Is(first.name(), "name") ? first : node.attribute("name");
-                child.hasNameAttribute = static_cast<bool>(attribute);
-                child.nameAttribute = attribute.value();
+            // name for its only one; a missing attribute's name is empty.
+            const pugi::xml_attribute first = node.first_attribute();
+            if (const char* firstName = first.name(); *firstName) {
+                if (Is(firstName, "name")) {
+                    child.hasNameAttribute = true;
+                    child.nameAttribute = first.value();
+                } else if (const pugi::xml_attribute attribute = node.attribute("name")) {
+                    child.hasNameAttribute = true;
+                    child.nameAttribute = attribute.value();
+                }
             }
             child.text = InnerText(node, scratch, child.textJoined, flat);
             const TalkSceneChildView& view = child;
@@ -129,8 +143,8 @@ bool Walk(const engine::XmlDocument& document, OnChild& onChild, OnSceneEnd& onS
     const pugi::xml_node root = document.native();
     pugi::xml_node node = root.first_child();
     while (node) {
-        bool descend = node.type() == pugi::node_element;
-        if (descend && Is(node.name(), "scene")) {
+        bool descend = true;  // a node that is no element has no child
+        if (Is(node.name(), "scene")) {
             bool flat = true;
             if (!readScene(node, flat)) return false;
             descend = !flat;

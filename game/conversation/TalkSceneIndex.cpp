@@ -62,8 +62,10 @@ const TalkSceneIndex::Chain* TalkSceneIndex::Find(std::uint64_t hash) const {
 
 void TalkSceneIndex::Reserve(std::size_t more) {
     if ((m_chainCount + more) * 2 <= m_chains.size()) return;
+    // Four times the room at a time: a file read anew brings thousands of
+    // values, and each growth moves every chain.
     std::size_t size = std::max<std::size_t>(64, m_chains.size());
-    while ((m_chainCount + more) * 2 > size) size *= 2;
+    while ((m_chainCount + more) * 2 > size) size *= 4;
     std::vector<Chain> old(size);
     old.swap(m_chains);
     const std::size_t mask = m_chains.size() - 1;

@@ -168,6 +168,10 @@ TEST_F(TalkSceneReaderTest, ContentThatBreaksTheGrammarStopsTheRead) {
          "<t><scene><sceneName>A</sceneName><QuestionType>Statement</QuestionType>"
          "<object>x</object></scene></t>",
          0},
+        {"object with attributes but no name",
+         "<t><scene><sceneName>A</sceneName><QuestionType>Statement</QuestionType>"
+         "<object id='VoiceText' kind='name'>x</object></scene></t>",
+         0},
         {"question number not a number",
          "<t><scene><sceneName>A</sceneName></scene><scene><sceneName>B</sceneName>"
          "<QuestionType>MultiChoice</QuestionType><object name='QuestionNumber'>two</object>"
@@ -190,6 +194,8 @@ TEST_F(TalkSceneReaderTest, TextsInSeveralNodesAndScenesInsideScenesReadWhole) {
       <sceneName>Outer</sceneName>
       <QuestionType>Statement</QuestionType>
       <object name="VoiceText">Take <!-- a note --> care</object>
+      <!-- a note between fields --> loose words <![CDATA[loose too]]>
+      <object id="7" name="ObjectAnimation">nod</object>
       <object name="AudioName"><![CDATA[a<b]]>c</object>
       <object name="CameraID">3<b>1</b>0</object>
       <object name="NonVoiceText">x<scene><sceneName>Inner</sceneName></scene></object>
@@ -205,10 +211,10 @@ TEST_F(TalkSceneReaderTest, TextsInSeveralNodesAndScenesInsideScenesReadWhole) {
     file.assign(file.size(), '#');
 
     ASSERT_EQ(reader->m_xmlScenes.size(), 3u);
-    const SceneRecord outer{{"sceneName", "Outer"},   {"QuestionType", "MultiChoice"},
-                            {"VoiceText", "Take  care"}, {"AudioName", "a<bc"},
-                            {"CameraID", "310"},      {"NonVoiceText", "xInner"},
-                            {"QuestionNumber", "1"},  {"Question1", "twice"}};
+    const SceneRecord outer{
+        {"sceneName", "Outer"},     {"QuestionType", "MultiChoice"}, {"VoiceText", "Take  care"},
+        {"ObjectAnimation", "nod"}, {"AudioName", "a<bc"},           {"CameraID", "310"},
+        {"NonVoiceText", "xInner"}, {"QuestionNumber", "1"},         {"Question1", "twice"}};
     EXPECT_EQ(reader->m_xmlScenes[0], outer);
     // Scenes inside a scene come after it, in document order.
     EXPECT_EQ(reader->m_xmlScenes[1], SceneRecord({{"sceneName", "Inner"}}));
