@@ -100,20 +100,18 @@ void Engine::Step() {
     while (c.fixedDeltaTime > 0 && c.fixedAccumulator + 1e-7 >= c.fixedDeltaTime) {
         c.fixedAccumulator -= c.fixedDeltaTime;
         c.inFixedStep = true;
-        ForEachLive([this](Component& comp) { Guard(comp, "FixedUpdate", [&comp] { comp.FixedUpdate(); }); });
+        RunStep("FixedUpdate", [](Component& comp) { comp.FixedUpdate(); });
         for (EngineModule* m : ModuleSnapshot()) m->OnFixedStep(c.fixedDeltaTime);
         c.inFixedStep = false;
     }
 
     for (EngineModule* m : ModuleSnapshot()) m->OnBeforeUpdate();
     RunStarts();
-    // The per-frame steps are called directly rather than through Invoke:
-    // a frame makes several such calls per component.
-    ForEachLive([this](Component& comp) { Guard(comp, "Update", [&comp] { comp.Update(); }); });
+    RunStep("Update", [](Component& comp) { comp.Update(); });
     ResumeSequences(false);
     for (EngineModule* m : ModuleSnapshot()) m->OnAfterUpdate();
     RunStarts();
-    ForEachLive([this](Component& comp) { Guard(comp, "LateUpdate", [&comp] { comp.LateUpdate(); }); });
+    RunStep("LateUpdate", [](Component& comp) { comp.LateUpdate(); });
     for (EngineModule* m : ModuleSnapshot()) m->OnAfterLateUpdate();
 
     RunStarts();
@@ -161,9 +159,13 @@ void Engine::RunGuiPasses() {
     for (int i = 0; i < passes; ++i) {
         m_currentGuiPass = i;
         if (m_guiDriver) m_guiDriver->BeginPass(i);
-        ForEachLive([this](Component& comp) {
-            if (m_guiDriver) m_guiDriver->m_passComponent = &comp;
-            Guard(comp, "OnGUI", [&comp] { comp.OnGUI(); }, [this, &comp] {
+        RunStep(
+            "OnGUI",
+            [this](Component& comp) {
+                if (m_guiDriver) m_guiDriver->m_passComponent = &comp;
+                comp.OnGUI();
+            },
+            [this](Component& comp) {
                 // The driver may have been made during the call.
                 GuiPassDriver* driver = m_guiDriver;
                 if (!driver) return;
@@ -172,7 +174,6 @@ void Engine::RunGuiPasses() {
                 driver->m_wantAfter = false;
                 driver->AfterComponent(comp);
             });
-        });
         if (m_guiDriver) m_guiDriver->EndPass(i);
     }
     m_currentGuiPass = -1;
@@ -226,6 +227,28 @@ template <class F>
 void Engine::ForEachLive(F&& fn) {
     WalkComponents([&fn](Component& c) {
         if (c.m_live && c.m_started && !c.m_destroyed) fn(c);
+    });
+}
+
+template <class Call, class After>
+void Engine::RunStep(const char* step, Call&& call, After&& after) {
+    Invocation invocation(*this, nullptr);
+    Log::ScopedContext context(nullptr, step);
+    ForEachLive([&](Component& c) {
+        invocation.component = &c;
+        context.SetOwner(&c.ClassName());
+        try {
+            call(c);
+        } catch (...) {
+            ReportFailure(c, step);
+        }
+        context.SetOwner(nullptr);
+        after(c);
+        if (invocation.held) {
+            invocation.held = false;
+            ReleaseHeld(c);
+        }
+        invocation.component = nullptr;
     });
 }
 

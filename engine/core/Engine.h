@@ -167,16 +167,10 @@ public:
     // component destroyed within its own callback stays in memory until the
     // callback has returned.
     void Invoke(Component& component, const char* step, void (Component::*callback)());
-    // Inline in every walk: the call and its frame would cost more than
+    // Inline where it is used: the call and its frame would cost more than
     // what it sets up around the callback.
-    // `after` runs once the callback's log context has closed, while a
-    // component destroyed in the callback is still in memory.
-    struct NothingAfter {
-        void operator()() const {}
-    };
-    template <class F, class After = NothingAfter>
-    [[gnu::always_inline]] void Guard(Component& component, const char* step, F&& fn,
-                                      After&& after = {});
+    template <class F>
+    [[gnu::always_inline]] void Guard(Component& component, const char* step, F&& fn);
 
     // Internal, used by GameObject, Component and the scene manager.
     void OnComponentAdded(Component& component);
@@ -193,8 +187,9 @@ public:
 private:
     // A callback being run, innermost first through `outer`.
     struct Invocation {
-        Invocation(Engine& engine, Component& component) noexcept
-            : engine(engine), component(&component), outer(engine.m_invocation) {
+        // A walk's invocation names each component in turn (null between).
+        Invocation(Engine& engine, Component* component) noexcept
+            : engine(engine), component(component), outer(engine.m_invocation) {
             engine.m_invocation = this;
         }
         ~Invocation() {
@@ -252,6 +247,17 @@ private:
     void RunStarts();
     template <class F>
     void ForEachLive(F&& fn);
+    struct NothingAfter {
+        void operator()(Component&) const {}
+    };
+    // Runs a per-frame step of every live component, each call with the
+    // failure isolation of Guard, under one invocation and one log context
+    // for the whole walk that name each component in turn: opening and
+    // closing them around every call cost as much as an idle callback.
+    // `after` runs after each call, outside its log context, while a
+    // component destroyed in the call is still in memory.
+    template <class Call, class After = NothingAfter>
+    void RunStep(const char* step, Call&& call, After&& after = {});
     // Calls visit for each component of the per-frame order. Components
     // added meanwhile join the order when no walk is under way.
     template <class Visit>
@@ -321,18 +327,15 @@ inline void Destroy(Object& target) { Destroy(&target); }
 void DestroyImmediate(Object* target);
 void DontDestroyOnLoad(GameObject* object);
 
-template <class F, class After>
-inline void Engine::Guard(Component& component, const char* step, F&& fn, After&& after) {
-    Invocation invocation(*this, component);
-    {
-        Log::ScopedContext context(component.ClassName(), step);
-        try {
-            fn();
-        } catch (...) {
-            ReportFailure(component, step);
-        }
+template <class F>
+inline void Engine::Guard(Component& component, const char* step, F&& fn) {
+    Invocation invocation(*this, &component);
+    Log::ScopedContext context(component.ClassName(), step);
+    try {
+        fn();
+    } catch (...) {
+        ReportFailure(component, step);
     }
-    after();
 }
 
 }  // namespace engine

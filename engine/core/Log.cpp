@@ -97,6 +97,7 @@ void Log::SetConsoleEnabled(bool enabled) {
 
 std::string Log::ScopedContext::Current() {
     const ScopedContext* scope = t_innermost;
+    while (scope && !scope->m_owner && !scope->m_text.data()) scope = scope->m_outer;
     if (!scope) return {};
     if (!scope->m_owner) return std::string(scope->m_text);
     std::string text = *scope->m_owner;

@@ -52,6 +52,14 @@ public:
             : m_outer(t_innermost), m_owner(&owner), m_step(step) {
             t_innermost = this;
         }
+        // One step for callbacks of many owners in turn (a walk over the
+        // components): SetOwner names the owner of the one under way; with
+        // none, the scope adds nothing to the trace.
+        ScopedContext(std::nullptr_t, const char* step) noexcept
+            : m_outer(t_innermost), m_step(step) {
+            t_innermost = this;
+        }
+        void SetOwner(const std::string* owner) noexcept { m_owner = owner; }
         // A text made for the scope would be gone before the scope ends.
         template <class T>
             requires std::same_as<T, std::string>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -33,9 +34,22 @@ TEST(LogStream, CarriesTheCallbackContextAsItsTrace) {
         Log::Info("inside");
     }
     Log::Info("outside");
+    {
+        // A walk's scope names each owner in turn and nothing between them.
+        Log::ScopedContext outer("Engine.Step");
+        Log::ScopedContext walk(nullptr, "Update");
+        const std::string owner = "Player";
+        walk.SetOwner(&owner);
+        Log::Info("in a call");
+        walk.SetOwner(nullptr);
+        Log::Info("between calls");
+    }
     const auto entries = capture.Entries();
+    ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0].stackTrace, "TalkScenes.Update");
     EXPECT_EQ(entries[1].stackTrace, "");
+    EXPECT_EQ(entries[2].stackTrace, "Player.Update");
+    EXPECT_EQ(entries[3].stackTrace, "Engine.Step");
 }
 
 TEST(LogStream, WorkerThreadsMayLog) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "GuiFixture.h"
 #include "engine/gui/Gui.h"
 #include "engine/gui/GuiEvent.h"
@@ -135,6 +137,12 @@ TEST_F(GuiLayoutTest, GroupsLeftOpenAreClosedWithAWarning) {
     AddScreen([] { Gui::Label(Rect(5, 5, 10, 10), "next"); }, "Other");
     Step(2);
     EXPECT_EQ(m_log.Count("left 2 layout group(s) open"), 2);  // once per frame
+    for (const auto& e : m_log.Entries()) {
+        // Told after the call, not as a line of it.
+        if (e.message.find("layout group") != std::string::npos) {
+            EXPECT_EQ(e.stackTrace, "");
+        }
+    }
     EXPECT_EQ(Find("next")->rect, Rect(5, 5, 10, 10));         // not inside the stray area
 }
 
