@@ -45,9 +45,9 @@ fi
 if [ -n "$baseline" ]; then
   echo
   echo "before and after (value, ratio):"
-  # A figure the baseline does not have keeps its own columns, with "-" before.
-  join -t $'\t' -a 2 -e - -o 0,1.2,1.3,1.4,2.2,2.3,2.4 \
+  # A figure only this build has gets dashes in the baseline's columns.
+  join -t $'\t' -a 2 -e '-' -o '0,1.2,1.3,1.4,2.2,2.3,2.4' \
     <(sort "$figures/before.tsv") <(sort "$figures/after.tsv") |
-    awk -F'\t' '{ before = $2 == "-" ? sprintf("%12s", "-") : sprintf("%12.2f", $2)
-                   printf "%-12s %s %-4s %8s   ->  %12.2f %-4s %8s\n", $1, before, $3, $4, $5, $6, $7 }'
+    awk -F'\t' '{ before = $2 == "-" ? "-" : sprintf("%.2f", $2)
+                  printf "%-12s %12s %-4s %8s   ->  %12.2f %-4s %8s\n", $1, before, $3, $4, $5, $6, $7 }'
 fi
