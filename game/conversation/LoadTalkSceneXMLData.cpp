@@ -15,9 +15,13 @@
 #include "game/conversation/TalkSceneFile.h"
 #include "game/conversation/TalkScenes.h"
 #include "game/conversation/TextDisplayCanvas.h"
+#include "game/conversation/UnalignedWords.h"
 #include "game/state/Global.h"
 
 ENGINE_REGISTER_COMPONENT(LoadTalkSceneXMLData);
+
+using talk_scene_detail::Load4;
+using talk_scene_detail::Load8;
 
 namespace {
 
@@ -88,18 +92,6 @@ static_assert(std::count_if(kRuleBySlot.begin(), kRuleBySlot.end(),
                             [](std::int8_t rule) { return rule >= 0; }) ==
                   static_cast<std::ptrdiff_t>(std::size(kKeyRules)),
               "two fixed-name keys share a slot: change SlotOf's factors");
-
-std::uint64_t Load8(const char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
-
-std::uint32_t Load4(const char* p) {
-    std::uint32_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
 
 constexpr std::size_t kLongestFixedKey = [] {
     std::size_t longest = 0;

@@ -2,23 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
-namespace {
+#include "game/conversation/UnalignedWords.h"
 
-std::uint64_t Load8(const char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
-
-std::uint64_t Load4(const char* p) {
-    std::uint32_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
-
-}  // namespace
+using talk_scene_detail::Load4;
+using talk_scene_detail::Load8;
 
 // Most values are short names: they are hashed a word or two at a time,
 // inline, where a library hash would cost a call and a loop per value.
